@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#include "ui/help.h"
+#include "ui/resistors.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TfResistors mainWindow;
+    TfHelp helpWindow;
+    mainWindow.show();
+    return app.exec();
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The twelve ring colours and what each ring position makes of them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// 0 to 11: black to white, then gold and silver.
+using ColorCode = int;
+
+inline constexpr ColorCode kBlack = 0;
+inline constexpr ColorCode kGold = 10;
+inline constexpr ColorCode kSilver = 11;
+inline constexpr int kColorCount = 12;
+
+struct Rgb
+{
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The resistor body; a ring holding it is empty.
+inline constexpr Rgb clBody { 205, 133, 63 };
+inline constexpr Rgb clLead { 0, 0, 0 };
+
+inline constexpr std::array<std::string_view, kColorCount> colorNames {
+    "black", "brown", "red", "orange", "yellow", "green",
+    "blue", "violet", "gray", "white", "gold", "silver",
+};
+
+Rgb DisplayColor(ColorCode code);
+
+// Value as the first or second ring; gold and silver have none.
+std::optional<int> Digit(ColorCode code);
+
+// Factor of the third ring: 1, ten to the power of the code, or 0.1 and 0.01.
+double Multiplier(ColorCode code);
+
+// Always with a comma, whatever the user's number format.
+std::string MultiplierText(ColorCode code);
+
+// Tolerance in percent of a fourth ring; green to white have none.
+std::optional<int> ToleranceOfCode(ColorCode code);
+
+std::optional<ColorCode> CodeForTolerance(int percent);
+
+} // namespace engine

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "engine/determineresistance.h"
+
+#include "engine/numbertext.h"
+#include "engine/units.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// A ring's code is recognised by its colour, since the palette colours are pairwise distinct.
+std::optional<ColorCode> DecodeRing(const ResistorsForm& form, int ring)
+{
+    const Rgb color = form.inputRing(ring).fillColor();
+    for (ColorCode code = 0; code < kColorCount; ++code) {
+        if (color == form.colorOf(code))
+            return code;
+    }
+    return std::nullopt;
+}
+
+// Empty when the fourth ring is empty.
+std::optional<int> FourthRingTolerance(const ResistorsForm& form)
+{
+    const auto code = DecodeRing(form, 4);
+    return code ? ToleranceOfCode(*code) : std::nullopt;
+}
+
+// The first failing check on the digit rings, if any.
+std::optional<std::string_view> DigitRingProblem(ColorCode c1, ColorCode c2)
+{
+    if (c1 == kBlack && c2 == kBlack)
+        return "1st and 2nd ring can't be both black!";
+    if (c1 == kGold || c2 == kGold)
+        return "1st and 2nd ring can't be gold!";
+    if (c1 == kSilver || c2 == kSilver)
+        return "1st and 2nd ring can't be silver!";
+    return std::nullopt;
+}
+
+void Determine(const ResistorsForm& form)
+{
+    for (Shape* shape : form.resultBody)
+        shape->setShown(false);
+    for (int ring = 1; ring <= kInputRingCount; ++ring) {
+        form.resultRing(ring).setShown(false);
+        form.resultRing(ring).setFillColor(clBody);
+    }
+
+    const auto refuse = [&](std::string_view text) {
+        form.messages->show("Invalid ring colors", text, MessageKind::Error);
+    };
+    const auto c1 = DecodeRing(form, 1);
+    const auto c2 = DecodeRing(form, 2);
+    const auto c3 = DecodeRing(form, 3);
+    if (!c1 || !c2 || !c3) {
+        refuse("You must at least specify the color of the 3 first rings!");
+        return;
+    }
+    const std::optional<int> tolerance = FourthRingTolerance(form);
+    if (const auto problem = DigitRingProblem(*c1, *c2)) {
+        refuse(*problem);
+        return;
+    }
+
+    ResultsBox& results = *form.memoResults;
+    results.appendLine(" 1st ring = " + std::string(colorNames[*c1])
+        + "; 1st digit value = " + std::to_string(*c1));
+    results.appendLine(" 2nd ring = " + std::string(colorNames[*c2])
+        + "; 2nd digit value = " + std::to_string(*c2));
+    results.appendLine(
+        " 3rd ring = " + std::string(colorNames[*c3]) + "; multiplier = " + MultiplierText(*c3));
+    if (tolerance) {
+        const int t = *tolerance;
+        results.appendLine(" 4th ring = " + std::string(colorNames[CodeForTolerance(t).value_or(kBlack)])
+            + "; tolerance = " + std::to_string(t) + "%");
+    } else {
+        results.appendLine(" 4th ring not specified; tolerance supposed to be 20%");
+    }
+
+    // The factors are applied one by one, as the colour code defines them.
+    double v = 10.0 * *c1 + *c2;
+    if (*c3 == kGold) {
+        v = v * 0.1;
+    } else if (*c3 == kSilver) {
+        v = v * 0.01;
+    } else {
+        for (int i = 0; i < *c3; ++i)
+            v = v * 10;
+    }
+    std::string_view u = kOhm;
+    if (v >= 1e9) {
+        v = v / 1e9;
+        u = kGigaOhm;
+    } else if (v >= 1e6) {
+        v = v / 1e6;
+        u = kMegaOhm;
+    } else if (v >= 1e3) {
+        v = v / 1e3;
+        u = kKiloOhm;
+    }
+    results.appendLine("");
+    results.appendLine(" Resistance = " + NumberText(v) + " " + std::string(u));
+}
+
+} // namespace
+
+void DetermineResistance(const ResistorsForm& form, std::int32_t& ringCount)
+{
+    Determine(form);
+    ringCount = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "engine/helptext.h"
+
+#include "engine/errors.h"
+#include "engine/textfile.h"
+
+#include <algorithm>
+
+namespace engine {
+
+std::vector<std::string> SplitHelpLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const auto end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        lines.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end);
+        if (bytes.starts_with("\r\n") || bytes.starts_with("\n\r"))
+            bytes.remove_prefix(2);
+        else if (!bytes.empty())
+            bytes.remove_prefix(1);
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadHelpLines(const std::string& path)
+{
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        throw FileError("Unable to open file \"" + path + "\"");
+    return SplitHelpLines(*bytes);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "engine/stdvalues.h"
+
+#include "engine/errors.h"
+#include "engine/integerentry.h"
+#include "engine/textfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+constexpr char kEndOfFile = 26;
+
+} // namespace
+
+void ReadStdValues(StdValues& table, const std::string& path)
+{
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        throw FileError("File not found");
+    std::string_view rest(*bytes);
+    rest = rest.substr(0, rest.find(kEndOfFile));
+
+    int n = 0;
+    while (!rest.empty()) {
+        const auto end = std::min(rest.find_first_of("\r\n"), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end);
+        if (rest.starts_with("\r\n"))
+            rest.remove_prefix(2);
+        else if (!rest.empty())
+            rest.remove_prefix(1);
+        if (line.empty())
+            continue;
+        if (n == kStdValueCount)
+            throw FileError(path + " holds more than " + std::to_string(kStdValueCount) + " values");
+        table[n++] = ReadInteger(line);
+    }
+}
+
+double NearestStdValue(double x, const StdValues& table)
+{
+    // The starting distance is x itself, so a position holding 0 never wins for a positive x.
+    double bestDistance = x;
+    int bestPosition = -1;
+    for (int i = 0; i < kStdValueCount; ++i) {
+        const double d = std::fabs(x - table[i]);
+        if (d < bestDistance) {
+            bestDistance = d;
+            bestPosition = i;
+        }
+    }
+    return bestPosition >= 0 ? table[bestPosition] : x;
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "ui/aboutnotice.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QToolTip>
+
+namespace {
+
+constexpr QSize kSize { 325, 110 };
+constexpr int kScreenMargin = 10;
+constexpr QColor kBackground { 255, 255, 220 };
+constexpr QRect kCloseButton { 300, 5, 20, 20 };
+
+} // namespace
+
+AboutNotice::AboutNotice(QWidget* owner)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("pAbout"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(QToolTip::font());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("pAboutTitle"));
+    QFont bold = font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_title->setGeometry(10, 5, 310, 20);
+
+    m_body = new QLabel(this);
+    m_body->setObjectName(QStringLiteral("pAboutText"));
+    m_body->setGeometry(25, 30, 295, 75);
+    m_body->setWordWrap(true);
+    m_body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Clicks on the labels reach the notice, which hides on any of them.
+    for (QLabel* label : { m_title, m_body })
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void AboutNotice::setTitle(const QString& title) { m_title->setText(title); }
+
+QString AboutNotice::title() const { return m_title->text(); }
+
+void AboutNotice::setText(const QString& text)
+{
+    m_text = text;
+    QString shown = text;
+    shown.replace(u'\r', u'\n');
+    m_body->setText(shown);
+}
+
+void AboutNotice::showNotice()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QSize size = kSize;
+    if (screen && screen->geometry().width() < kSize.width() + kScreenMargin)
+        size.setWidth(screen->geometry().width() - kScreenMargin);
+    resize(size);
+    move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+    show();
+    raise();
+}
+
+void AboutNotice::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    hide();
+}
+
+void AboutNotice::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF button = QRectF(kCloseButton).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(QColor(96, 96, 96), 1));
+    painter.setBrush(QColor(240, 240, 220));
+    painter.drawRoundedRect(button, 4, 4);
+    painter.setPen(QPen(QColor(64, 64, 64), 2, Qt::SolidLine, Qt::RoundCap));
+    const QRectF cross = button.adjusted(6, 6, -6, -6);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+}

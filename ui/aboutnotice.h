@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The About notice: a borderless window at the screen's top-left corner, hidden by a click on it.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+class AboutNotice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AboutNotice(QWidget* owner);
+
+    void setTitle(const QString& title);
+    // Lines end with a carriage return.
+    void setText(const QString& text);
+    QString title() const;
+    QString text() const { return m_text; }
+    // At 0, 0 of the screen; never hides by itself.
+    void showNotice();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* m_title = nullptr;
+    QLabel* m_body = nullptr;
+    QString m_text;
+};

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "ui/controls.h"
+
+#include <QStyledItemDelegate>
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), m_height };
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
+
+DropDown::DropDown(const QStringList& items, int itemHeight, QWidget* parent)
+    : QComboBox(parent)
+{
+    addItems(items);
+    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+}
+
+ResultsBox::ResultsBox(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ResultsBox::appendLine(std::string_view line)
+{
+    appendPlainText(QString::fromUtf8(line.data(), qsizetype(line.size())));
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "ui/help.h"
+
+#include "engine/helptext.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TfHelp* fHelp = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize { 1056, 523 };
+constexpr QPoint kPosition { 416, 257 };
+constexpr int kFontHeight = 15;
+
+QFont HelpFont()
+{
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
+        ? QFont(QStringLiteral("Consolas"))
+        : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(kFontHeight);
+    return font;
+}
+
+} // namespace
+
+TfHelp::TfHelp(QWidget* parent)
+    : QWidget(parent,
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    fHelp = this;
+    setObjectName(QStringLiteral("fHelp"));
+    setWindowTitle(QStringLiteral("Tarnvik Help"));
+    // Only the main window keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    memoHelp = new QPlainTextEdit(this);
+    memoHelp->setObjectName(QStringLiteral("memoHelp"));
+    memoHelp->setGeometry(9, 10, 1038, 454);
+    memoHelp->setReadOnly(true);
+    memoHelp->setFocusPolicy(Qt::ClickFocus);
+    memoHelp->setFont(HelpFont());
+    memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    btClose->setGeometry(953, 480, 94, 31);
+    connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+
+    resize(kClientSize);
+    move(kPosition);
+}
+
+TfHelp::~TfHelp()
+{
+    if (fHelp == this)
+        fHelp = nullptr;
+}
+
+void TfHelp::loadText()
+{
+    const auto lines = engine::ReadHelpLines();
+    QByteArray text;
+    for (const std::string& line : lines) {
+        if (&line != &lines.front())
+            text += '\n';
+        text.append(line.data(), qsizetype(line.size()));
+    }
+    // Invalid UTF-8 becomes replacement characters.
+    memoHelp->setPlainText(QString::fromUtf8(text));
+}
+
+void TfHelp::btCloseClick() { hide(); }

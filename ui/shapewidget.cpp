@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "ui/shapewidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ShapeWidget::ShapeWidget(engine::Rgb fill, QWidget* parent)
+    : QWidget(parent)
+    , m_fill(fill)
+{
+}
+
+void ShapeWidget::setFillColor(engine::Rgb color)
+{
+    if (color == m_fill)
+        return;
+    m_fill = color;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(m_fill.r, m_fill.g, m_fill.b));
+    painter.setPen(Qt::black);
+    // The outline lies on the outermost pixels, inside the shape's own rectangle.
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT pressed();
+}
