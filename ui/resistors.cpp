@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/resistors.h"
 
-#include "engine/determineresistance.h"
-#include "engine/findstandard.h"
+#include "engine/job.h"
 #include "engine/numbertext.h"
 #include "engine/ringselection.h"
 #include "engine/units.h"
@@ -237,14 +236,7 @@ void TfResistors::FormCreate()
     m_helpPending = true;
 }
 
-void TfResistors::btGoClick()
-{
-    memoResults->clear();
-    if (rbResistor->isChecked())
-        engine::FindStandard(m_form, m_stdValues);
-    else
-        engine::DetermineResistance(m_form, m_ringCount);
-}
+void TfResistors::btGoClick() { engine::RunJob(m_form, m_stdValues, m_ringCount); }
 
 void TfResistors::btClearClick() { engine::RingColorClick(m_form, m_ringCount, engine::kClearRing); }
 

@@ -8,6 +8,7 @@
 #include "engine/units.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ struct Box
     engine::MessageKind kind;
     bool operator==(const Box&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Box& box)
+{
+    return out << '{' << box.caption << " / " << box.text << '}';
+}
 
 struct FakeBoxes : engine::MessageBoxes
 {
