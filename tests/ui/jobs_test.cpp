@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+// Both jobs driven on the real window with mouse and keys.
+#include "engine/numbertext.h"
+#include "ui/resistors.h"
+
+#include "boxanswerer.h"
+#include "fixturedir.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+const QColor kBody(205, 133, 63);
+
+} // namespace
+
+class JobsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    FixtureDir* m_dir = nullptr;
+    TfResistors* m_window = nullptr;
+
+    QWidget* widget(const char* name) const { return m_window->findChild<QWidget*>(name); }
+    QStringList lines() const
+    {
+        return m_window->findChild<QPlainTextEdit*>("memoResults")->toPlainText().split(u'\n');
+    }
+    // The colour on screen at the middle of a shape.
+    QColor shownColor(const char* name) const
+    {
+        QWidget* shape = widget(name);
+        return QColor(shape->grab().toImage().pixel(shape->rect().center()));
+    }
+    QList<QColor> shownRings(const char* prefix) const
+    {
+        QList<QColor> colors;
+        for (int i = 1; i <= 4; ++i)
+            colors << shownColor(QByteArray(prefix + QByteArray::number(i)).constData());
+        return colors;
+    }
+    void press(const char* name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(widget(name), button);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = new FixtureDir;
+        m_dir->write("resistors.txt", FixtureDir::e24());
+        m_window = new TfResistors;
+        engine::SetDecimalSeparator(",");
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+    void cleanup()
+    {
+        delete m_window;
+        delete m_dir;
+    }
+
+    void findPaintsTheResultRings()
+    {
+        BoxAnswerer boxes;
+        QTest::keyClicks(widget("edResistance"), QStringLiteral("4,6"));
+        // From "-----" three steps up is "  5%".
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(widget("cbTolerance"), Qt::Key_Up);
+        press("btGo");
+        QCOMPARE(lines(),
+            QStringList({ u" Resistance = 4,6 k\u03A9"_qs,
+                u" Nearest standard resistance = 4,7 k\u03A9"_qs }));
+        QCOMPARE(shownRings("shRRing"),
+            QList<QColor>({ QColor(255, 255, 0), QColor(255, 0, 255), QColor(255, 0, 0),
+                QColor(255, 215, 0) }));
+        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void findWarnsAndGoesOn()
+    {
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        QTest::keyClicks(widget("edResistance"), QStringLiteral("150"));
+        QTest::keyClick(widget("cbUResistance"), Qt::Key_End);
+        press("btGo");
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].caption, QStringLiteral("Resistance out of range"));
+        QCOMPARE(boxes.seen[0].text, u"Largest standard resistor = 91 G\u03A9!"_qs);
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen[0].buttons, QMessageBox::Ok);
+        QCOMPARE(lines().last(), u" Nearest standard resistance = 91 G\u03A9"_qs);
+    }
+
+    void goWithAnEmptyEntryRefusesIt()
+    {
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        press("btGo");
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid resistance"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Resistance must have positive value!"));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(lines(), QStringList({ QString() }));
+        // The window holds the focus for the edit until it is active again after the box.
+        QCOMPARE(m_window->focusWidget(), widget("edResistance"));
+    }
+
+    void determineDecodesPressedSquares()
+    {
+        BoxAnswerer boxes;
+        press("rbResistance");
+        press("shYellow");
+        press("shViolet", Qt::RightButton);
+        press("shRed", Qt::MiddleButton);
+        press("shGold");
+        press("shBlue"); // a fifth colour is ignored
+        QCOMPARE(m_window->ringCount(), 4);
+        QCOMPARE(shownRings("shRing"),
+            QList<QColor>({ QColor(255, 255, 0), QColor(255, 0, 255), QColor(255, 0, 0),
+                QColor(255, 215, 0) }));
+        press("btGo");
+        QCOMPARE(lines(),
+            QStringList({ " 1st ring = yellow; 1st digit value = 4",
+                " 2nd ring = violet; 2nd digit value = 7", " 3rd ring = red; multiplier = 100",
+                " 4th ring = gold; tolerance = 5%", "", u" Resistance = 4,7 k\u03A9"_qs }));
+        QVERIFY(!widget("Shape4")->isVisible());
+        QVERIFY(!widget("shRRing1")->isVisible());
+        QCOMPARE(m_window->ringCount(), 0);
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void clearRefusalAndReset()
+    {
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        press("rbResistance");
+        press("shBrown");
+        press("shBlack");
+        press("btClear");
+        QCOMPARE(shownRings("shRing"), QList<QColor>({ QColor(165, 42, 42), kBody, kBody, kBody }));
+        press("shBlack");
+        press("shRed");
+        press("shWhite");
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid color"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("white is n/a for 4th ring!"));
+        QCOMPARE(m_window->ringCount(), 3);
+        QCOMPARE(shownColor("shRing4"), kBody);
+        press("btReset");
+        QCOMPARE(shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(m_window->ringCount(), 0);
+    }
+
+    void findAfterRingsEmptiesThemAndShowsTheResistor()
+    {
+        BoxAnswerer boxes;
+        press("rbResistance");
+        press("shBrown");
+        press("shBlack");
+        press("shRed");
+        press("btGo");
+        QVERIFY(!widget("Shape4")->isVisible());
+        press("rbResistor");
+        QTest::keyClicks(widget("edResistance"), QStringLiteral("2200"));
+        QTest::keyClick(widget("cbUResistance"), Qt::Key_Home);
+        press("btGo");
+        QVERIFY(widget("Shape4")->isVisible());
+        QVERIFY(widget("shRRing3")->isVisible());
+        QCOMPARE(shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(lines().last(), u" Nearest standard resistance = 2200 \u03A9 = 2,2 k\u03A9"_qs);
+        QCOMPARE(shownRings("shRRing"),
+            QList<QColor>({ QColor(255, 0, 0), QColor(255, 0, 0), QColor(255, 0, 0), kBody }));
+    }
+
+    void noEntryBringsUpTheErrorReport_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("exponent form") << "1e18";
+        QTest::newRow("infinity") << "inf";
+        QTest::newRow("not a number") << "nan";
+        QTest::newRow("overflow") << "1e400";
+        QTest::newRow("tiny") << "1e-320";
+        QTest::newRow("huge") << "1,79e308";
+        QTest::newRow("long") << QString(300, u'9');
+    }
+    void noEntryBringsUpTheErrorReport()
+    {
+        QFETCH(QString, entry);
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        QTest::keyClicks(widget("edResistance"), entry);
+        press("btGo");
+        for (const SeenBox& box : boxes.seen)
+            QCOMPARE(box.caption, QStringLiteral("Invalid resistance"));
+        QVERIFY(!lines().join(u'\n').contains(u"Inf"));
+        QVERIFY(!lines().join(u'\n').contains(u"Nan"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    JobsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "jobs_test.moc"

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: MIT
+// The main window as it opens: geometry, texts, colours, keyboard order, menu and start-up.
+#include "ui/errorreport.h"
+#include "ui/resistors.h"
+
+#include "boxanswerer.h"
+#include "fixturedir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+struct Placement
+{
+    const char* name;
+    QRect geometry;
+};
+
+const Placement kPlacements[] = {
+    { "rbResistor", { 10, 10, 193, 27 } },
+    { "Label1", { 32, 52, 124, 23 } },
+    { "edResistance", { 162, 48, 57, 31 } },
+    { "cbUResistance", { 226, 48, 53, 31 } },
+    { "Label3", { 314, 52, 72, 23 } },
+    { "cbTolerance", { 393, 48, 58, 31 } },
+    { "rbResistance", { 10, 104, 234, 27 } },
+    { "Label2", { 32, 142, 222, 23 } },
+    { "Shape1", { 290, 139, 81, 28 } },
+    { "Shape2", { 266, 151, 25, 4 } },
+    { "Shape3", { 371, 151, 25, 4 } },
+    { "shRing1", { 299, 139, 10, 28 } },
+    { "shRing2", { 316, 139, 10, 28 } },
+    { "shRing3", { 333, 139, 10, 28 } },
+    { "shRing4", { 352, 139, 10, 28 } },
+    { "shBlack", { 38, 184, 25, 25 } },
+    { "shBrown", { 80, 184, 25, 25 } },
+    { "shRed", { 120, 184, 25, 25 } },
+    { "shOrange", { 160, 184, 25, 25 } },
+    { "shYellow", { 200, 184, 25, 25 } },
+    { "shGreen", { 240, 184, 25, 25 } },
+    { "shBlue", { 280, 184, 25, 25 } },
+    { "shViolet", { 320, 184, 25, 25 } },
+    { "shGray", { 360, 184, 25, 25 } },
+    { "shWhite", { 400, 184, 25, 25 } },
+    { "shGold", { 440, 184, 25, 25 } },
+    { "shSilver", { 480, 184, 25, 25 } },
+    { "btClear", { 520, 184, 50, 25 } },
+    { "memoResults", { 10, 232, 415, 168 } },
+    { "Shape4", { 465, 264, 81, 28 } },
+    { "Shape5", { 441, 276, 25, 4 } },
+    { "Shape6", { 545, 276, 25, 4 } },
+    { "shRRing1", { 474, 264, 10, 28 } },
+    { "shRRing2", { 491, 264, 10, 28 } },
+    { "shRRing3", { 508, 264, 10, 28 } },
+    { "shRRing4", { 527, 264, 10, 28 } },
+    { "btGo", { 376, 424, 90, 31 } },
+    { "btReset", { 481, 424, 90, 31 } },
+};
+
+struct Fill
+{
+    const char* name;
+    QColor color;
+};
+
+const QColor kBody(205, 133, 63);
+
+const Fill kFills[] = {
+    { "Shape1", kBody }, { "Shape2", Qt::black }, { "Shape3", Qt::black },
+    { "shRing1", kBody }, { "shRing4", kBody }, { "Shape4", kBody }, { "shRRing1", kBody },
+    { "shRRing4", kBody }, { "shBlack", QColor(0, 0, 0) }, { "shBrown", QColor(165, 42, 42) },
+    { "shRed", QColor(255, 0, 0) }, { "shOrange", QColor(255, 128, 0) },
+    { "shYellow", QColor(255, 255, 0) }, { "shGreen", QColor(0, 255, 0) },
+    { "shBlue", QColor(0, 0, 255) }, { "shViolet", QColor(255, 0, 255) },
+    { "shGray", QColor(128, 128, 128) }, { "shWhite", QColor(255, 255, 255) },
+    { "shGold", QColor(255, 215, 0) }, { "shSilver", QColor(192, 192, 192) },
+};
+
+QStringList Items(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QStringList MenuTexts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensWithItsLayout()
+    {
+        FixtureDir dir;
+        dir.write("resistors.txt", FixtureDir::e24());
+        BoxAnswerer boxes;
+        TfResistors window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tarnvik"));
+        QCOMPARE(window.centralWidget()->size(), QSize(581, 467));
+        QCOMPARE(window.pos(), QPoint(262, 152));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        for (const auto& placement : kPlacements) {
+            auto* widget = window.findChild<QWidget*>(QString::fromLatin1(placement.name));
+            QVERIFY2(widget, placement.name);
+            QCOMPARE(widget->geometry(), placement.geometry);
+            QVERIFY2(widget->isVisible(), placement.name);
+        }
+        for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance",
+                 "Label3", "cbTolerance", "rbResistance", "Label2", "memoResults" })
+            QCOMPARE(window.findChild<QWidget*>(QString::fromLatin1(name))->font().pixelSize(), 17);
+
+        // Resizing moves nothing.
+        window.resize(800, 600);
+        QCOMPARE(window.findChild<QWidget*>("btReset")->geometry(), QRect(481, 424, 90, 31));
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void showsItsTextsAndDefaults()
+    {
+        FixtureDir dir;
+        dir.write("resistors.txt", FixtureDir::e24());
+        TfResistors window;
+        const auto radio = [&](const char* name) { return window.findChild<QRadioButton*>(name); };
+        QCOMPARE(radio("rbResistor")->text(), QStringLiteral(" Find standard resistor"));
+        QCOMPARE(radio("rbResistance")->text(), QStringLiteral(" Determine resistance value"));
+        QVERIFY(radio("rbResistor")->isChecked());
+        QVERIFY(!radio("rbResistance")->isChecked());
+        QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QStringLiteral("Resistance value"));
+        QCOMPARE(window.findChild<QLabel*>("Label2")->text(),
+            QStringLiteral("Choose color of resistor rings"));
+        QCOMPARE(window.findChild<QLabel*>("Label3")->text(), QStringLiteral("Tolerance"));
+        QCOMPARE(window.findChild<QLineEdit*>("edResistance")->text(), QString());
+        const auto* unit = window.findChild<QComboBox*>("cbUResistance");
+        QCOMPARE(Items(unit), QStringList({ u"\u03A9"_qs, u"k\u03A9"_qs, u"M\u03A9"_qs, u"G\u03A9"_qs }));
+        QCOMPARE(unit->currentText(), u"k\u03A9"_qs);
+        QVERIFY(!unit->isEditable());
+        const auto* tolerance = window.findChild<QComboBox*>("cbTolerance");
+        QCOMPARE(Items(tolerance),
+            QStringList({ "  1%", "  2%", "  3%", "  4%", "  5%", "10%", "20%", "-----" }));
+        QCOMPARE(tolerance->currentText(), QStringLiteral("-----"));
+        const auto* results = window.findChild<QPlainTextEdit*>("memoResults");
+        QVERIFY(results->isReadOnly());
+        QCOMPARE(results->toPlainText(), QString());
+        QCOMPARE(results->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(results->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(window.findChild<QPushButton*>("btGo")->text(), QStringLiteral("Go!"));
+        QCOMPARE(window.findChild<QPushButton*>("btReset")->text(), QStringLiteral("Reset"));
+        QCOMPARE(window.findChild<QPushButton*>("btClear")->text(), QStringLiteral("Clear"));
+        QCOMPARE(window.stdValues()[16], 47);
+        QCOMPARE(window.ringCount(), 0);
+        QVERIFY(window.helpPending());
+    }
+
+    void paintsShapesWithOutlines()
+    {
+        FixtureDir dir;
+        dir.write("resistors.txt", FixtureDir::e24());
+        TfResistors window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.centralWidget()->grab().toImage();
+        for (const auto& fill : kFills) {
+            const QRect shape = window.findChild<QWidget*>(fill.name)->geometry();
+            QCOMPARE(QColor(image.pixel(shape.center())), fill.color);
+            QCOMPARE(QColor(image.pixel(shape.topLeft())), QColor(Qt::black));
+            QCOMPARE(QColor(image.pixel(shape.bottomRight())), QColor(Qt::black));
+        }
+    }
+
+    void tabVisitsTheControlsInOrder()
+    {
+        FixtureDir dir;
+        dir.write("resistors.txt", FixtureDir::e24());
+        TfResistors window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QWidget*>("rbResistor")->setFocus();
+        const auto visit = [&](int steps) {
+            QStringList names;
+            for (int i = 0; i < steps; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                names << QApplication::focusWidget()->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(visit(7),
+            QStringList({ "edResistance", "cbUResistance", "btClear", "btGo", "cbTolerance",
+                "btReset", "rbResistor" }));
+        // Only the checked radio button is a tab stop.
+        QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
+        QCOMPARE(visit(4), QStringList({ "btClear", "btGo", "cbTolerance", "btReset" }));
+        QCOMPARE(visit(3), QStringList({ "edResistance", "cbUResistance", "rbResistance" }));
+    }
+
+    void menuHasFileAndHelp()
+    {
+        FixtureDir dir;
+        dir.write("resistors.txt", FixtureDir::e24());
+        TfResistors window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QAction*> top = window.menuBar()->actions();
+        QCOMPARE(MenuTexts(top), QStringList({ "File", "Help" }));
+        QCOMPARE(MenuTexts(top[0]->menu()->actions()), QStringList({ "Exit" }));
+        QCOMPARE(MenuTexts(top[1]->menu()->actions()), QStringList({ "Help", "About" }));
+        window.findChild<QAction*>("mMenuFileExit")->trigger();
+        QVERIFY(!window.isVisible());
+    }
+
+    void startUpReportsTableErrors_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("valuesRead");
+        QTest::newRow("missing") << QByteArray() << false << "File not found." << 0;
+        QTest::newRow("invalid line") << QByteArray("10\n11\nabc\n12\n") << true
+                                      << "\"abc\" is an invalid integer." << 2;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "10\n") << true
+                                         << "\"\xEF\xBB\xBF" "10\" is an invalid integer." << 0;
+        QTest::newRow("more than 24") << FixtureDir::e24() + "99\n" << true
+                                      << "resistors.txt holds more than 24 values." << 24;
+    }
+
+    void startUpReportsTableErrors()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, present);
+        QFETCH(QString, message);
+        QFETCH(int, valuesRead);
+        FixtureDir dir;
+        if (present)
+            dir.write("resistors.txt", bytes);
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        TfResistors window;
+        QCOMPARE(boxes.seen.size(), 1);
+        const SeenBox& box = boxes.seen.front();
+        QCOMPARE(box.caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QCOMPARE(box.text,
+            message
+                + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
+        QCOMPARE(box.defaultButton, QMessageBox::Ok);
+        int read = 0;
+        for (const int value : window.stdValues())
+            read += value != 0;
+        QCOMPARE(read, valuesRead);
+        QCOMPARE(window.ringCount(), 0);
+        QVERIFY(window.helpPending());
+    }
+
+    void startUpReportAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("aborts");
+        QTest::newRow("OK goes on") << int(QMessageBox::Ok) << false;
+        QTest::newRow("Escape goes on") << int(QMessageBox::Escape) << false;
+        QTest::newRow("Abort ends") << int(QMessageBox::Abort) << true;
+    }
+
+    void startUpReportAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, aborts);
+        FixtureDir dir;
+        bool aborted = false;
+        SetErrorReportAbort([&] { aborted = true; });
+        BoxAnswerer boxes({ QMessageBox::StandardButton(answer) });
+        TfResistors window;
+        SetErrorReportAbort([] { std::abort(); });
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(aborted, aborts);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "mainwindow_test.moc"
