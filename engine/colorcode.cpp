@@ -20,11 +20,17 @@ constexpr std::array<Rgb, kColorCount> kDisplayColors { {
     { 192, 192, 192 },
 } };
 
-bool IsCode(ColorCode code) { return code >= 0 && code < kColorCount; }
+bool IsCode(ColorCode code)
+{
+    return code >= 0 && code < kColorCount;
+}
 
 } // namespace
 
-Rgb DisplayColor(ColorCode code) { return IsCode(code) ? kDisplayColors[code] : clBody; }
+Rgb DisplayColor(ColorCode code)
+{
+    return IsCode(code) ? kDisplayColors[code] : clBody;
+}
 
 std::optional<int> Digit(ColorCode code)
 {

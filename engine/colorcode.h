@@ -30,10 +30,8 @@ struct Rgb
 inline constexpr Rgb clBody { 205, 133, 63 };
 inline constexpr Rgb clLead { 0, 0, 0 };
 
-inline constexpr std::array<std::string_view, kColorCount> colorNames {
-    "black", "brown", "red", "orange", "yellow", "green",
-    "blue", "violet", "gray", "white", "gold", "silver",
-};
+inline constexpr std::array<std::string_view, kColorCount> colorNames { "black", "brown", "red",
+    "orange", "yellow", "green", "blue", "violet", "gray", "white", "gold", "silver" };
 
 Rgb DisplayColor(ColorCode code);
 

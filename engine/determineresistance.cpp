@@ -75,7 +75,8 @@ void Determine(const ResistorsForm& form)
         " 3rd ring = " + std::string(colorNames[*c3]) + "; multiplier = " + MultiplierText(*c3));
     if (tolerance) {
         const int t = *tolerance;
-        results.appendLine(" 4th ring = " + std::string(colorNames[CodeForTolerance(t).value_or(kBlack)])
+        results.appendLine(
+            " 4th ring = " + std::string(colorNames[CodeForTolerance(t).value_or(kBlack)])
             + "; tolerance = " + std::to_string(t) + "%");
     } else {
         results.appendLine(" 4th ring not specified; tolerance supposed to be 20%");

@@ -17,7 +17,10 @@ namespace {
 // The multipliers are powers of ten apart, so this cannot pick a wrong one.
 constexpr double kMultiplierTolerance = 1e-9;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The third ring for v × multiplier = ohms; none where the palette has no such multiplier.
 std::optional<ColorCode> MultiplierCode(int v, double ohms)

@@ -22,7 +22,13 @@ struct Prefix
 
 // Prefixes are tried before digits, so "0x1F" is hexadecimal while "0" stays a digit.
 constexpr Prefix kPrefixes[] = {
-    { "0x", 16 }, { "0X", 16 }, { "$", 16 }, { "x", 16 }, { "X", 16 }, { "%", 2 }, { "&", 8 },
+    { "0x", 16 },
+    { "0X", 16 },
+    { "$", 16 },
+    { "x", 16 },
+    { "X", 16 },
+    { "%", 2 },
+    { "&", 8 },
 };
 
 std::optional<std::int32_t> Parse(std::string_view text)

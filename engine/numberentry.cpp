@@ -13,7 +13,10 @@ namespace {
 
 constexpr std::size_t kLongestNumber = 255;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word)
 {
@@ -89,7 +92,8 @@ std::optional<double> ReadNumber(std::string_view text)
         numeral.append(exponentDigits);
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
+    const auto [end, error]
+        = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
     if (error == std::errc::result_out_of_range) {
         // With at most 255 bytes the mantissa lies far inside the double range, so only the
         // exponent can carry the value out of it: upwards when positive, downwards otherwise.

@@ -98,13 +98,19 @@ std::string NumberText(double value, std::string_view separator)
     return text;
 }
 
-std::string NumberText(double value) { return NumberText(value, g_separator); }
+std::string NumberText(double value)
+{
+    return NumberText(value, g_separator);
+}
 
 void SetDecimalSeparator(std::string_view separator)
 {
     g_separator = separator.empty() ? "." : std::string(separator);
 }
 
-const std::string& DecimalSeparator() { return g_separator; }
+const std::string& DecimalSeparator()
+{
+    return g_separator;
+}
 
 } // namespace engine

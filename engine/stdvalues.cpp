@@ -37,7 +37,8 @@ void ReadStdValues(StdValues& table, const std::string& path)
         if (line.empty())
             continue;
         if (n == kStdValueCount)
-            throw FileError(path + " holds more than " + std::to_string(kStdValueCount) + " values");
+            throw FileError(
+                path + " holds more than " + std::to_string(kStdValueCount) + " values");
         table[n++] = ReadInteger(line);
     }
 }

@@ -48,9 +48,15 @@ AboutNotice::AboutNotice(QWidget* owner)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void AboutNotice::setTitle(const QString& title) { m_title->setText(title); }
+void AboutNotice::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
 
-QString AboutNotice::title() const { return m_title->text(); }
+QString AboutNotice::title() const
+{
+    return m_title->text();
+}
 
 void AboutNotice::setText(const QString& text)
 {

@@ -19,7 +19,10 @@ std::function<void()>& AbortAction()
 
 } // namespace
 
-void SetErrorReportAbort(std::function<void()> abort) { AbortAction() = std::move(abort); }
+void SetErrorReportAbort(std::function<void()> abort)
+{
+    AbortAction() = std::move(abort);
+}
 
 void ShowErrorReport(const QString& message)
 {

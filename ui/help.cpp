@@ -20,6 +20,9 @@ QFont HelpFont()
     QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Some platforms name a proportional face as their fixed font; the hint picks a real one.
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
     font.setPixelSize(kFontHeight);
     return font;
 }
@@ -28,8 +31,8 @@ QFont HelpFont()
 
 TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent,
-          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     fHelp = this;
     setObjectName(QStringLiteral("fHelp"));
@@ -75,4 +78,7 @@ void TfHelp::loadText()
     memoHelp->setPlainText(QString::fromUtf8(text));
 }
 
-void TfHelp::btCloseClick() { hide(); }
+void TfHelp::btCloseClick()
+{
+    hide();
+}

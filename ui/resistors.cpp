@@ -31,10 +31,9 @@ constexpr int kItemHeight = 23;
 const QString kVersionLine
     = QStringLiteral("Version 1.0, by the Tarnvik developers, released 22 December 2026");
 
-constexpr const char* kSquareNames[engine::kColorCount] = {
-    "shBlack", "shBrown", "shRed", "shOrange", "shYellow", "shGreen",
-    "shBlue", "shViolet", "shGray", "shWhite", "shGold", "shSilver",
-};
+constexpr const char* kSquareNames[engine::kColorCount]
+    = { "shBlack", "shBrown", "shRed", "shOrange", "shYellow", "shGreen", "shBlue", "shViolet",
+          "shGray", "shWhite", "shGold", "shSilver" };
 constexpr int kSquareLefts[engine::kColorCount]
     = { 38, 80, 120, 160, 200, 240, 280, 320, 360, 400, 440, 480 };
 constexpr int kInputRingLefts[engine::kInputRingCount] = { 299, 316, 333, 352 };
@@ -54,7 +53,10 @@ QFont InterfaceFont(QFont font)
     return font;
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 void Place(QWidget* widget, const char* name, QRect geometry, bool largeFont)
 {
@@ -121,29 +123,30 @@ void TfResistors::createControls(QWidget* client)
     Place(cbUResistance, "cbUResistance", { 226, 48, 53, 31 }, true);
     cbUResistance->setCurrentIndex(1);
     AddLabel(client, "Label3", QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
-    cbTolerance = new DropDown({ QStringLiteral("  1%"), QStringLiteral("  2%"),
-                                   QStringLiteral("  3%"), QStringLiteral("  4%"),
-                                   QStringLiteral("  5%"), QStringLiteral("10%"),
-                                   QStringLiteral("20%"), QStringLiteral("-----") },
-        kItemHeight, client);
+    cbTolerance
+        = new DropDown({ QStringLiteral("  1%"), QStringLiteral("  2%"), QStringLiteral("  3%"),
+                           QStringLiteral("  4%"), QStringLiteral("  5%"), QStringLiteral("10%"),
+                           QStringLiteral("20%"), QStringLiteral("-----") },
+            kItemHeight, client);
     Place(cbTolerance, "cbTolerance", { 393, 48, 58, 31 }, true);
     cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
 
     rbResistance = new RadioButton(QStringLiteral(" Determine resistance value"), client);
     Place(rbResistance, "rbResistance", { 10, 104, 234, 27 }, true);
-    AddLabel(client, "Label2", QStringLiteral("Choose color of resistor rings"),
-        { 32, 142, 222, 23 });
+    AddLabel(
+        client, "Label2", QStringLiteral("Choose color of resistor rings"), { 32, 142, 222, 23 });
 
     addShape("Shape1", { 290, 139, 81, 28 }, clBody);
     addShape("Shape2", { 266, 151, 25, 4 }, clLead);
     addShape("Shape3", { 371, 151, 25, 4 }, clLead);
     for (int i = 0; i < engine::kInputRingCount; ++i) {
         const auto name = QByteArray("shRing") + QByteArray::number(i + 1);
-        m_form.ringShapes[i] = addShape(name.constData(), { kInputRingLefts[i], 139, 10, 28 }, clBody);
+        m_form.ringShapes[i]
+            = addShape(name.constData(), { kInputRingLefts[i], 139, 10, 28 }, clBody);
     }
     for (engine::ColorCode code = 0; code < engine::kColorCount; ++code) {
-        ShapeWidget* square
-            = addShape(kSquareNames[code], { kSquareLefts[code], 184, 25, 25 }, engine::DisplayColor(code));
+        ShapeWidget* square = addShape(
+            kSquareNames[code], { kSquareLefts[code], 184, 25, 25 }, engine::DisplayColor(code));
         m_form.colorShapes[code] = square;
         connect(square, &ShapeWidget::pressed, this, [this, code] {
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
@@ -183,7 +186,8 @@ void TfResistors::createControls(QWidget* client)
     };
     for (RadioButton* button : { rbResistor, rbResistance }) {
         followCheck(button);
-        connect(button, &QRadioButton::toggled, this, [followCheck, button] { followCheck(button); });
+        connect(
+            button, &QRadioButton::toggled, this, [followCheck, button] { followCheck(button); });
     }
     QWidget* order[] = { rbResistor, edResistance, cbUResistance, rbResistance, btClear, btGo,
         cbTolerance, btReset };
@@ -236,13 +240,25 @@ void TfResistors::FormCreate()
     m_helpPending = true;
 }
 
-void TfResistors::btGoClick() { engine::RunJob(m_form, m_stdValues, m_ringCount); }
+void TfResistors::btGoClick()
+{
+    engine::RunJob(m_form, m_stdValues, m_ringCount);
+}
 
-void TfResistors::btClearClick() { engine::RingColorClick(m_form, m_ringCount, engine::kClearRing); }
+void TfResistors::btClearClick()
+{
+    engine::RingColorClick(m_form, m_ringCount, engine::kClearRing);
+}
 
-void TfResistors::btResetClick() { engine::ResetRings(m_form, m_ringCount); }
+void TfResistors::btResetClick()
+{
+    engine::ResetRings(m_form, m_ringCount);
+}
 
-void TfResistors::mMenuFileExitClick() { close(); }
+void TfResistors::mMenuFileExitClick()
+{
+    close();
+}
 
 void TfResistors::mMenuHelpHelpClick()
 {
@@ -262,7 +278,8 @@ void TfResistors::mMenuHelpAboutClick()
         return;
     }
     pAbout->setTitle(QStringLiteral("About Tarnvik"));
-    pAbout->setText(QStringLiteral("Electronics application:\rTarnvik calculator\r\r") + kVersionLine);
+    pAbout->setText(
+        QStringLiteral("Electronics application:\rTarnvik calculator\r\r") + kVersionLine);
     pAbout->showNotice();
 }
 

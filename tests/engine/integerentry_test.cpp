@@ -51,7 +51,10 @@ const IntegerCase kCases[] = {
     { "digit outside octal", "&8", std::nullopt },
     { "hex digit in decimal", "1F", std::nullopt },
     { "fraction", "1.5", std::nullopt },
-    { "byte-order mark", "\xEF\xBB\xBF" "10", std::nullopt },
+    { "byte-order mark",
+        "\xEF\xBB\xBF"
+        "10",
+        std::nullopt },
 };
 
 TEST(ReadInteger, FollowsTheIntegerGrammar)

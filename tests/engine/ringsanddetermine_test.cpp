@@ -18,8 +18,14 @@ using Strings = std::vector<std::string>;
 const engine::StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47,
     51, 56, 62, 68, 75, 82, 91 };
 
-Box InvalidRings(const char* text) { return { "Invalid ring colors", text, engine::MessageKind::Error }; }
-Box InvalidColor(const char* text) { return { "Invalid color", text, engine::MessageKind::Error }; }
+Box InvalidRings(const char* text)
+{
+    return { "Invalid ring colors", text, engine::MessageKind::Error };
+}
+Box InvalidColor(const char* text)
+{
+    return { "Invalid color", text, engine::MessageKind::Error };
+}
 
 const Strings kEmpty { "empty", "empty", "empty", "empty" };
 
@@ -62,8 +68,7 @@ const SequenceCase kSequences[] = {
         { "brown", "empty", "empty", "empty" }, 1 },
     { "four rings and a fifth ignored", { "determine", "brown", "black", "red", "gold", "violet" },
         { "brown", "black", "red", "gold" }, 4 },
-    { "clear takes the last ring back",
-        { "determine", "brown", "black", "red", "gold", "clear" },
+    { "clear takes the last ring back", { "determine", "brown", "black", "red", "gold", "clear" },
         { "brown", "black", "red", "empty" }, 3 },
     { "clear twice", { "determine", "brown", "black", "clear", "clear", "clear" }, kEmpty, 0 },
     { "white refused as fourth ring", { "determine", "red", "red", "red", "white" },
@@ -150,9 +155,8 @@ const SequenceCase kSequences[] = {
         { "determine", "brown", "black", "red", "gold", "find", "go", "determine", "red" }, kEmpty,
         4 },
     { "refused determine still resets the count",
-        { "determine", "brown", "go", "red", "green", "blue" },
-        { "red", "green", "blue", "empty" }, 3, {},
-        { InvalidRings("You must at least specify the color of the 3 first rings!") } },
+        { "determine", "brown", "go", "red", "green", "blue" }, { "red", "green", "blue", "empty" },
+        3, {}, { InvalidRings("You must at least specify the color of the 3 first rings!") } },
 };
 
 TEST(RingsAndDetermine, ClickSequences)

@@ -65,7 +65,8 @@ TEST(RoundTrip, FindThenDetermineGivesTheStandardValueBack)
     for (int decade = -3; decade <= 8; ++decade) {
         for (const int mantissa : kE24) {
             // From 0,1 ohm (10 × 10^-2) to 91 gigaohm (91 × 10^9).
-            const double ohms = std::stod(std::to_string(mantissa) + "e" + std::to_string(decade + 1));
+            const double ohms
+                = std::stod(std::to_string(mantissa) + "e" + std::to_string(decade + 1));
             const Quantity natural = InNaturalUnit(ohms);
             for (const Quantity entry : { natural, Quantity { ohms, engine::kOhm } }) {
 

@@ -30,7 +30,8 @@ public:
 
     static QByteArray e24()
     {
-        return "10\n11\n12\n13\n15\n16\n18\n20\n22\n24\n27\n30\n33\n36\n39\n43\n47\n51\n56\n62\n68\n"
+        return "10\n11\n12\n13\n15\n16\n18\n20\n22\n24\n27\n30\n33\n36\n39\n43\n47\n51\n56\n62\n68"
+               "\n"
                "75\n82\n91\n";
     }
 

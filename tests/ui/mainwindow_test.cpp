@@ -74,14 +74,26 @@ struct Fill
 const QColor kBody(205, 133, 63);
 
 const Fill kFills[] = {
-    { "Shape1", kBody }, { "Shape2", Qt::black }, { "Shape3", Qt::black },
-    { "shRing1", kBody }, { "shRing4", kBody }, { "Shape4", kBody }, { "shRRing1", kBody },
-    { "shRRing4", kBody }, { "shBlack", QColor(0, 0, 0) }, { "shBrown", QColor(165, 42, 42) },
-    { "shRed", QColor(255, 0, 0) }, { "shOrange", QColor(255, 128, 0) },
-    { "shYellow", QColor(255, 255, 0) }, { "shGreen", QColor(0, 255, 0) },
-    { "shBlue", QColor(0, 0, 255) }, { "shViolet", QColor(255, 0, 255) },
-    { "shGray", QColor(128, 128, 128) }, { "shWhite", QColor(255, 255, 255) },
-    { "shGold", QColor(255, 215, 0) }, { "shSilver", QColor(192, 192, 192) },
+    { "Shape1", kBody },
+    { "Shape2", Qt::black },
+    { "Shape3", Qt::black },
+    { "shRing1", kBody },
+    { "shRing4", kBody },
+    { "Shape4", kBody },
+    { "shRRing1", kBody },
+    { "shRRing4", kBody },
+    { "shBlack", QColor(0, 0, 0) },
+    { "shBrown", QColor(165, 42, 42) },
+    { "shRed", QColor(255, 0, 0) },
+    { "shOrange", QColor(255, 128, 0) },
+    { "shYellow", QColor(255, 255, 0) },
+    { "shGreen", QColor(0, 255, 0) },
+    { "shBlue", QColor(0, 0, 255) },
+    { "shViolet", QColor(255, 0, 255) },
+    { "shGray", QColor(128, 128, 128) },
+    { "shWhite", QColor(255, 255, 255) },
+    { "shGold", QColor(255, 215, 0) },
+    { "shSilver", QColor(192, 192, 192) },
 };
 
 QStringList Items(const QComboBox* box)
@@ -127,8 +139,8 @@ private Q_SLOTS:
             QCOMPARE(widget->geometry(), placement.geometry);
             QVERIFY2(widget->isVisible(), placement.name);
         }
-        for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance",
-                 "Label3", "cbTolerance", "rbResistance", "Label2", "memoResults" })
+        for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance", "Label3",
+                 "cbTolerance", "rbResistance", "Label2", "memoResults" })
             QCOMPARE(window.findChild<QWidget*>(QString::fromLatin1(name))->font().pixelSize(), 17);
 
         // Resizing moves nothing.
@@ -153,7 +165,8 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QLabel*>("Label3")->text(), QStringLiteral("Tolerance"));
         QCOMPARE(window.findChild<QLineEdit*>("edResistance")->text(), QString());
         const auto* unit = window.findChild<QComboBox*>("cbUResistance");
-        QCOMPARE(Items(unit), QStringList({ u"\u03A9"_qs, u"k\u03A9"_qs, u"M\u03A9"_qs, u"G\u03A9"_qs }));
+        QCOMPARE(Items(unit),
+            QStringList({ u"\u03A9"_qs, u"k\u03A9"_qs, u"M\u03A9"_qs, u"G\u03A9"_qs }));
         QCOMPARE(unit->currentText(), u"k\u03A9"_qs);
         QVERIFY(!unit->isEditable());
         const auto* tolerance = window.findChild<QComboBox*>("cbTolerance");
@@ -237,12 +250,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("valuesRead");
         QTest::newRow("missing") << QByteArray() << false << "File not found." << 0;
-        QTest::newRow("invalid line") << QByteArray("10\n11\nabc\n12\n") << true
-                                      << "\"abc\" is an invalid integer." << 2;
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "10\n") << true
-                                         << "\"\xEF\xBB\xBF" "10\" is an invalid integer." << 0;
-        QTest::newRow("more than 24") << FixtureDir::e24() + "99\n" << true
-                                      << "resistors.txt holds more than 24 values." << 24;
+        QTest::newRow("invalid line")
+            << QByteArray("10\n11\nabc\n12\n") << true << "\"abc\" is an invalid integer." << 2;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "10\n")
+                                         << true
+                                         << "\"\xEF\xBB\xBF"
+                                            "10\" is an invalid integer."
+                                         << 0;
+        QTest::newRow("more than 24") << FixtureDir::e24() + "99\n"
+                                      << true << "resistors.txt holds more than 24 values." << 24;
     }
 
     void startUpReportsTableErrors()
@@ -258,10 +275,12 @@ private Q_SLOTS:
         TfResistors window;
         QCOMPARE(boxes.seen.size(), 1);
         const SeenBox& box = boxes.seen.front();
-        QCOMPARE(box.caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QCOMPARE(
+            box.caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         QCOMPARE(box.text,
             message
-                + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+                + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the "
+                  "program.");
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
         QCOMPARE(box.defaultButton, QMessageBox::Ok);

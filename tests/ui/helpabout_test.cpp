@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+// The help window and the About notice, reached from the Help menu.
+#include "ui/aboutnotice.h"
+#include "ui/help.h"
+#include "ui/resistors.h"
+
+#include "boxanswerer.h"
+#include "fixturedir.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+class HelpAboutTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    FixtureDir* m_dir = nullptr;
+    TfResistors* m_window = nullptr;
+    TfHelp* m_help = nullptr;
+
+    void choose(const char* action) { m_window->findChild<QAction*>(action)->trigger(); }
+    QString helpText() const
+    {
+        return m_help->findChild<QPlainTextEdit*>("memoHelp")->toPlainText();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = new FixtureDir;
+        m_dir->write("resistors.txt", FixtureDir::e24());
+        m_dir->write("help.txt", "first\r\nsecond\n");
+        m_window = new TfResistors;
+        m_help = new TfHelp;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanup()
+    {
+        delete m_help;
+        delete m_window;
+        delete m_dir;
+    }
+
+    void helpWindowLayout()
+    {
+        QCOMPARE(m_help->windowTitle(), QStringLiteral("Tarnvik Help"));
+        QCOMPARE(m_help->size(), QSize(1056, 523));
+        QCOMPARE(m_help->pos(), QPoint(416, 257));
+        QVERIFY(!m_help->isVisible());
+        QVERIFY(!(m_help->windowFlags() & Qt::WindowMaximizeButtonHint));
+        const auto* memo = m_help->findChild<QPlainTextEdit*>("memoHelp");
+        QCOMPARE(memo->geometry(), QRect(9, 10, 1038, 454));
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->font().pixelSize(), 15);
+        const QFontMetrics metrics(memo->font());
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
+            metrics.horizontalAdvance(QStringLiteral("WWWW")));
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
+        const auto* close = m_help->findChild<QPushButton*>("btClose");
+        QCOMPARE(close->geometry(), QRect(953, 480, 94, 31));
+        QCOMPARE(close->text(), QStringLiteral("Close"));
+    }
+
+    void helpTogglesAndReadsOnce()
+    {
+        BoxAnswerer boxes;
+        choose("mMenuHelpHelp");
+        QVERIFY(m_help->isVisible());
+        QCOMPARE(helpText(), QStringLiteral("first\nsecond"));
+        QVERIFY(!m_window->helpPending());
+        m_dir->write("help.txt", "changed");
+        choose("mMenuHelpHelp");
+        QVERIFY(!m_help->isVisible());
+        choose("mMenuHelpHelp");
+        QVERIFY(m_help->isVisible());
+        QCOMPARE(helpText(), QStringLiteral("first\nsecond"));
+        QTest::mouseClick(m_help->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+        QVERIFY(!m_help->isVisible());
+        choose("mMenuHelpHelp");
+        QVERIFY(m_help->isVisible());
+        m_help->close();
+        QVERIFY(!m_help->isVisible());
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void invalidUtf8BecomesReplacementCharacters()
+    {
+        m_dir->write("help.txt", "ok\n\xFF\xFEz\r\u00e9");
+        choose("mMenuHelpHelp");
+        QCOMPARE(helpText(), u"ok\n\uFFFD\uFFFDz\n\u00e9"_qs);
+    }
+
+    void missingHelpIsReportedAndTriedAgain()
+    {
+        m_dir->remove("help.txt");
+        {
+            BoxAnswerer boxes({ QMessageBox::Ok });
+            choose("mMenuHelpHelp");
+            QCOMPARE(boxes.seen.size(), 1);
+            QCOMPARE(boxes.seen[0].text,
+                QStringLiteral(
+                    "Unable to open file \"help.txt\".\n\nPress OK to ignore and risk data "
+                    "corruption.\nPress Abort to kill the program."));
+            QCOMPARE(boxes.seen[0].buttons, QMessageBox::Ok | QMessageBox::Abort);
+        }
+        QVERIFY(m_window->helpPending());
+        QVERIFY(!m_help->isVisible());
+        m_dir->write("help.txt", "back");
+        choose("mMenuHelpHelp");
+        QVERIFY(m_help->isVisible());
+        QCOMPARE(helpText(), QStringLiteral("back"));
+    }
+
+    void aboutToggles()
+    {
+        AboutNotice* notice = m_window->aboutNotice();
+        QVERIFY(!notice->isVisible());
+        choose("mMenuHelpAbout");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->title(), QStringLiteral("About Tarnvik"));
+        QVERIFY(notice->text().startsWith(
+            QStringLiteral("Electronics application:\rTarnvik calculator\r\rVersion 1.0")));
+        QCOMPARE(notice->size(), QSize(325, 110));
+        QCOMPARE(notice->pos(), QGuiApplication::primaryScreen()->geometry().topLeft());
+        QCOMPARE(notice->grab().toImage().pixelColor(60, 100), QColor(255, 255, 220));
+        choose("mMenuHelpAbout");
+        QVERIFY(!notice->isVisible());
+    }
+
+    void aClickAnywhereHidesTheNotice_data()
+    {
+        QTest::addColumn<QPoint>("where");
+        QTest::newRow("close button") << QPoint(310, 15);
+        QTest::newRow("title") << QPoint(40, 12);
+        QTest::newRow("text") << QPoint(60, 50);
+        QTest::newRow("background") << QPoint(5, 100);
+    }
+    void aClickAnywhereHidesTheNotice()
+    {
+        QFETCH(QPoint, where);
+        AboutNotice* notice = m_window->aboutNotice();
+        choose("mMenuHelpAbout");
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        QWidget* target = notice->childAt(where) ? notice->childAt(where) : notice;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(notice, where));
+        QVERIFY(!notice->isVisible());
+        choose("mMenuHelpAbout");
+        QVERIFY(notice->isVisible());
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        choose("mMenuHelpHelp");
+        choose("mMenuHelpAbout");
+        QVERIFY(m_help->isVisible());
+        // The event loop ends when the main window closes, though the other two stay open.
+        QTimer::singleShot(0, m_window, [this] { m_window->close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    HelpAboutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "helpabout_test.moc"
