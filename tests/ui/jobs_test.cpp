@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Both jobs driven on the real window with mouse and keys.
-#include "engine/numbertext.h"
 #include "ui/resistors.h"
 
 #include "boxanswerer.h"
@@ -54,7 +53,6 @@ private Q_SLOTS:
         m_dir = new FixtureDir;
         m_dir->write("resistors.txt", FixtureDir::e24());
         m_window = new TfResistors;
-        engine::SetDecimalSeparator(",");
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -202,6 +200,8 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
+    // A comma locale; the window reads its separator from the system.
+    qputenv("LC_ALL", "de_DE.UTF-8");
     QApplication app(argc, argv);
     JobsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -228,6 +228,20 @@ private Q_SLOTS:
         QCOMPARE(visit(3), QStringList({ "edResistance", "cbUResistance", "rbResistance" }));
     }
 
+    void findWritesThePointOfThePointLocale()
+    {
+        FixtureDir dir;
+        dir.write("resistors.txt", FixtureDir::e24());
+        BoxAnswerer boxes;
+        TfResistors window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4,6"));
+        QTest::mouseClick(window.findChild<QWidget*>("btGo"), Qt::LeftButton);
+        QCOMPARE(window.findChild<QPlainTextEdit*>("memoResults")->toPlainText(),
+            u" Resistance = 4.6 k\u03A9\n Nearest standard resistance = 4.7 k\u03A9"_qs);
+    }
+
     void menuHasFileAndHelp()
     {
         FixtureDir dir;
@@ -318,6 +332,8 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
+    // A point locale; the jobs test runs in a comma locale.
+    qputenv("LC_ALL", "en_US.UTF-8");
     QApplication app(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
