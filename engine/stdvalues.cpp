@@ -22,8 +22,12 @@ void ReadStdValues(StdValues& table, const std::string& path)
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
         throw FileError("File not found");
-    std::string_view rest(*bytes);
-    rest = rest.substr(0, rest.find(kEndOfFile));
+    ParseStdValues(table, *bytes, path);
+}
+
+void ParseStdValues(StdValues& table, std::string_view bytes, const std::string& fileName)
+{
+    std::string_view rest = bytes.substr(0, bytes.find(kEndOfFile));
 
     int n = 0;
     while (!rest.empty()) {
@@ -38,7 +42,7 @@ void ReadStdValues(StdValues& table, const std::string& path)
             continue;
         if (n == kStdValueCount)
             throw FileError(
-                path + " holds more than " + std::to_string(kStdValueCount) + " values");
+                fileName + " holds more than " + std::to_string(kStdValueCount) + " values");
         table[n++] = ReadInteger(line);
     }
 }

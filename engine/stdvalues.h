@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ using StdValues = std::array<std::int32_t, kStdValueCount>;
 // empty lines are skipped. Throws FileError or ConversionError; the values read before the
 // failure stay in the table.
 void ReadStdValues(StdValues& table, const std::string& path = "resistors.txt");
+
+// The same for the file's bytes; the file name is only for the messages.
+void ParseStdValues(
+    StdValues& table, std::string_view bytes, const std::string& fileName = "resistors.txt");
 
 // The nearest table value to x, or x itself when no value is nearer to x than x is to 0; on
 // equal distances the earlier position wins.

@@ -9,6 +9,9 @@ packages=(
     fonts-dejavu-core fonts-crosextra-carlito
     clang-format
 )
+# Callers that need more (the fuzzers) name it here.
+read -r -a extra <<<"${TARNVIK_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The find job on a fake window with any entry, unit and tolerance: two lines without "Nan" or
+// "Inf", or the refusal; never an exception, which would become the error report.
+#include "engine/findstandard.h"
+#include "engine/numbertext.h"
+
+#include "fakeform.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+const engine::StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47,
+    51, 56, 62, 68, 75, 82, 91 };
+const char* const kUnits[] = { "\u03A9", "k\u03A9", "M\u03A9", "G\u03A9" };
+const char* const kTolerances[] = { "  1%", "  2%", "  3%", "  4%", "  5%", "10%", "20%", "-----" };
+const char* const kSeparators[] = { ",", "." };
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    FakeWindow window;
+    window.cbUResistance.selected = kUnits[data[0] % 4];
+    window.cbTolerance.selected = kTolerances[data[1] % 8];
+    engine::SetDecimalSeparator(kSeparators[data[2] % 2]);
+    window.edResistance.value.assign(reinterpret_cast<const char*>(data) + 3, size - 3);
+    try {
+        engine::FindStandard(window.form, kE24);
+    } catch (...) {
+        __builtin_trap();
+    }
+    const auto& lines = window.memoResults.lines;
+    if (lines.empty()) {
+        if (window.boxes.shown.empty() || window.boxes.shown[0].caption != "Invalid resistance")
+            __builtin_trap();
+    } else if (lines.size() != 2) {
+        __builtin_trap();
+    }
+    for (const auto& line : lines) {
+        if (line.find("Nan") != std::string::npos || line.find("Inf") != std::string::npos)
+            __builtin_trap();
+    }
+    for (const auto& ring : window.resultRings()) {
+        if (ring == "?")
+            __builtin_trap();
+    }
+    return 0;
+}
