@@ -87,7 +87,11 @@ std::string InvalidIntegerMessage(std::string_view text)
 {
     const std::string_view quote = Shortened(text);
     std::string message = "\"";
-    message += quote;
+    for (const char c : quote) {
+        // A NUL would end the message early and other control bytes show as nothing.
+        const bool control = (c >= 0 && c < ' ' && c != '\t') || c == 0x7F;
+        message += control ? std::string_view("\uFFFD") : std::string_view(&c, 1);
+    }
     if (quote.size() < text.size())
         message += "\u2026";
     message += "\" is an invalid integer";

@@ -11,7 +11,8 @@ namespace engine {
 // Throws ConversionError with InvalidIntegerMessage(text).
 std::int32_t ReadInteger(std::string_view text);
 
-// "<text>" is an invalid integer; a very long text is quoted by its start only.
+// "<text>" is an invalid integer; a very long text is quoted by its start only, and control
+// characters are shown as U+FFFD.
 std::string InvalidIntegerMessage(std::string_view text);
 
 } // namespace engine

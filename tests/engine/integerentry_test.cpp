@@ -79,6 +79,15 @@ TEST(ReadInteger, MessageQuotesTheText)
     }
 }
 
+TEST(InvalidIntegerMessage, ShowsControlCharactersVisibly)
+{
+    EXPECT_EQ(engine::InvalidIntegerMessage(std::string("1\0"
+                                                        "2\x01\t\x7F",
+                  6)),
+        "\"1\uFFFD"
+        "2\uFFFD\t\uFFFD\" is an invalid integer");
+}
+
 TEST(InvalidIntegerMessage, ShortensLongTextsAtACharacterBoundary)
 {
     EXPECT_EQ(engine::InvalidIntegerMessage(std::string(60, '7')),

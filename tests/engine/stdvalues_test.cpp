@@ -77,7 +77,7 @@ const FileCase kFiles[] = {
                     "1\n",
             6),
         { 10 }, Outcome::InvalidInteger,
-        "\"1\0"
+        "\"1\uFFFD"
         "1\" is an invalid integer" },
     { "25 values keep the first 24", Lines(25), Sequence(24), Outcome::TooMany,
         "resistors.txt holds more than 24 values" },
