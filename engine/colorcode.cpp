@@ -110,4 +110,15 @@ std::optional<ColorCode> CodeForTolerance(int percent)
     }
 }
 
+std::string_view ColorNameOf(Rgb color)
+{
+    if (color == clBody)
+        return "empty";
+    for (ColorCode code = 0; code < kColorCount; ++code) {
+        if (kDisplayColors[code] == color)
+            return colorNames[code];
+    }
+    return {};
+}
+
 } // namespace engine

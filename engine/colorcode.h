@@ -49,4 +49,8 @@ std::optional<int> ToleranceOfCode(ColorCode code);
 
 std::optional<ColorCode> CodeForTolerance(int percent);
 
+// The name of a ring's or square's colour for people who cannot tell it by sight: a palette
+// colour's name, "empty" for the body colour, nothing for any other.
+std::string_view ColorNameOf(Rgb color);
+
 } // namespace engine

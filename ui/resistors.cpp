@@ -136,17 +136,17 @@ void TfResistors::createControls(QWidget* client)
     AddLabel(
         client, "Label2", QStringLiteral("Choose color of resistor rings"), { 32, 142, 222, 23 });
 
-    addShape("Shape1", { 290, 139, 81, 28 }, clBody);
-    addShape("Shape2", { 266, 151, 25, 4 }, clLead);
-    addShape("Shape3", { 371, 151, 25, 4 }, clLead);
+    addShape("Shape1", { 290, 139, 81, 28 }, clBody, false);
+    addShape("Shape2", { 266, 151, 25, 4 }, clLead, false);
+    addShape("Shape3", { 371, 151, 25, 4 }, clLead, false);
     for (int i = 0; i < engine::kInputRingCount; ++i) {
         const auto name = QByteArray("shRing") + QByteArray::number(i + 1);
         m_form.ringShapes[i]
-            = addShape(name.constData(), { kInputRingLefts[i], 139, 10, 28 }, clBody);
+            = addShape(name.constData(), { kInputRingLefts[i], 139, 10, 28 }, clBody, true);
     }
     for (engine::ColorCode code = 0; code < engine::kColorCount; ++code) {
-        ShapeWidget* square = addShape(
-            kSquareNames[code], { kSquareLefts[code], 184, 25, 25 }, engine::DisplayColor(code));
+        ShapeWidget* square = addShape(kSquareNames[code], { kSquareLefts[code], 184, 25, 25 },
+            engine::DisplayColor(code), true);
         m_form.colorShapes[code] = square;
         connect(square, &ShapeWidget::pressed, this, [this, code] {
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
@@ -159,13 +159,13 @@ void TfResistors::createControls(QWidget* client)
     Place(memoResults, "memoResults", { 10, 232, 415, 168 }, true);
     memoResults->setFocusPolicy(Qt::ClickFocus);
 
-    m_form.resultBody = { addShape("Shape4", { 465, 264, 81, 28 }, clBody),
-        addShape("Shape5", { 441, 276, 25, 4 }, clLead),
-        addShape("Shape6", { 545, 276, 25, 4 }, clLead) };
+    m_form.resultBody = { addShape("Shape4", { 465, 264, 81, 28 }, clBody, false),
+        addShape("Shape5", { 441, 276, 25, 4 }, clLead, false),
+        addShape("Shape6", { 545, 276, 25, 4 }, clLead, false) };
     for (int i = 0; i < engine::kInputRingCount; ++i) {
         const auto name = QByteArray("shRRing") + QByteArray::number(i + 1);
         m_form.ringShapes[engine::kInputRingCount + i]
-            = addShape(name.constData(), { kResultRingLefts[i], 264, 10, 28 }, clBody);
+            = addShape(name.constData(), { kResultRingLefts[i], 264, 10, 28 }, clBody, true);
     }
 
     btGo = new QPushButton(QStringLiteral("Go!"), client);
@@ -205,9 +205,11 @@ void TfResistors::createControls(QWidget* client)
     pAbout = new AboutNotice(this);
 }
 
-ShapeWidget* TfResistors::addShape(const char* name, QRect geometry, engine::Rgb fill)
+ShapeWidget* TfResistors::addShape(
+    const char* name, QRect geometry, engine::Rgb fill, bool namedByColor)
 {
-    auto* shape = new ShapeWidget(fill, m_client);
+    using Naming = ShapeWidget::Naming;
+    auto* shape = new ShapeWidget(fill, namedByColor ? Naming::ByColor : Naming::None, m_client);
     Place(shape, name, geometry, false);
     return shape;
 }

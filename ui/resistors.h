@@ -47,7 +47,7 @@ private:
     void FormCreate();
     void createControls(QWidget* client);
     void createMenu();
-    ShapeWidget* addShape(const char* name, QRect geometry, engine::Rgb fill);
+    ShapeWidget* addShape(const char* name, QRect geometry, engine::Rgb fill, bool namedByColor);
 
     QWidget* m_client = nullptr;
     RadioButton* rbResistor = nullptr;

@@ -4,10 +4,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ShapeWidget::ShapeWidget(engine::Rgb fill, QWidget* parent)
+ShapeWidget::ShapeWidget(engine::Rgb fill, Naming naming, QWidget* parent)
     : QWidget(parent)
     , m_fill(fill)
+    , m_naming(naming)
 {
+    nameColor();
 }
 
 void ShapeWidget::setFillColor(engine::Rgb color)
@@ -15,7 +17,18 @@ void ShapeWidget::setFillColor(engine::Rgb color)
     if (color == m_fill)
         return;
     m_fill = color;
+    nameColor();
     update();
+}
+
+void ShapeWidget::nameColor()
+{
+    if (m_naming != Naming::ByColor)
+        return;
+    const std::string_view name = engine::ColorNameOf(m_fill);
+    const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    setToolTip(text);
+    setAccessibleName(text);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*)

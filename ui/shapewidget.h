@@ -10,7 +10,10 @@ class ShapeWidget : public QWidget, public engine::Shape
 {
     Q_OBJECT
 public:
-    ShapeWidget(engine::Rgb fill, QWidget* parent);
+    enum class Naming { None, ByColor };
+
+    // Shapes named by colour carry their colour's name as tooltip and accessible name.
+    ShapeWidget(engine::Rgb fill, Naming naming, QWidget* parent);
 
     engine::Rgb fillColor() const override { return m_fill; }
     void setFillColor(engine::Rgb color) override;
@@ -25,5 +28,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void nameColor();
+
     engine::Rgb m_fill;
+    Naming m_naming;
 };

@@ -48,6 +48,14 @@ TEST(ColorCode, MeaningOfEachRingPosition)
     EXPECT_EQ(engine::CodeForTolerance(7), std::nullopt);
 }
 
+TEST(ColorCode, NamesOfShownColours)
+{
+    for (ColorCode code = 0; code < engine::kColorCount; ++code)
+        EXPECT_EQ(engine::ColorNameOf(engine::DisplayColor(code)), engine::colorNames[code]);
+    EXPECT_EQ(engine::ColorNameOf(engine::clBody), "empty");
+    EXPECT_EQ(engine::ColorNameOf({ 1, 2, 3 }), "");
+}
+
 TEST(ColorCode, DisplayColoursAreDistinctAndNotTheBody)
 {
     for (ColorCode a = 0; a < engine::kColorCount; ++a) {
