@@ -8,6 +8,7 @@ packages=(
     libgtest-dev
     fonts-dejavu-core fonts-crosextra-carlito
     clang-format
+    xvfb xdotool appstream desktop-file-utils dpkg-dev
 )
 # Callers that need more (the fuzzers) name it here.
 read -r -a extra <<<"${TARNVIK_EXTRA_PACKAGES:-}"

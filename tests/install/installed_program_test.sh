@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and starts the installed launcher from another directory on
+# a virtual X server: the main window only appears when the program found its data (a missing
+# table would hold it at the error report), and its current directory is the data directory.
+set -euo pipefail
+build_dir="$1"
+work=$(mktemp -d)
+xvfb=""
+program=""
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+for file in bin/tarnvik libexec/tarnvik/tarnvik share/tarnvik/resistors.txt share/tarnvik/help.txt \
+    share/applications/org.tarnvik.Tarnvik.desktop share/icons/hicolor/scalable/apps/org.tarnvik.Tarnvik.svg \
+    share/metainfo/org.tarnvik.Tarnvik.metainfo.xml; do
+    [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+grep -qx "Path=$prefix/share/tarnvik" "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.tarnvik.Tarnvik.metainfo.xml"
+desktop-file-validate "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
+
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+PATH="$prefix/bin:$PATH" tarnvik &
+program=$!
+for _ in $(seq 100); do
+    if xdotool search --name '^Tarnvik$' >/dev/null 2>&1; then
+        cwd=$(readlink "/proc/$program/cwd")
+        [ "$cwd" = "$prefix/share/tarnvik" ] || { echo "runs in $cwd"; exit 1; }
+        echo "the installed program found its data in $cwd"
+        exit 0
+    fi
+    sleep 0.1
+done
+echo "the main window did not appear"
+exit 1
