@@ -39,8 +39,16 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 PATH="$prefix/bin:$PATH" tarnvik &
 program=$!
+# xdotool matches names without regard to case, and the error report is titled "tarnvik".
+main_window_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^tarnvik$' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" = Tarnvik ] && return 0
+    done
+    return 1
+}
 for _ in $(seq 100); do
-    if xdotool search --name '^Tarnvik$' >/dev/null 2>&1; then
+    if main_window_shown; then
         cwd=$(readlink "/proc/$program/cwd")
         [ "$cwd" = "$prefix/share/tarnvik" ] || { echo "runs in $cwd"; exit 1; }
         echo "the installed program found its data in $cwd"
