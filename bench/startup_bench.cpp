@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// Start-up of the program against a bare Qt program, in alternation: the wall time from
+// starting it to its first window being mapped on the X server, and its resident memory then.
+// Usage: startup_bench PROGRAM BARE DATADIR [PAIRS]
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Sample
+{
+    double milliseconds = 0;
+    long residentKiB = 0;
+};
+
+long ResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
+
+Sample Measure(Display* display, const char* program)
+{
+    XSync(display, True); // drop events of earlier runs
+    char* argv[] = { const_cast<char*>(program), nullptr };
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        std::perror(program);
+        std::exit(2);
+    }
+    Sample sample;
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify) {
+            sample.milliseconds = std::chrono::duration<double, std::milli>(
+                std::chrono::steady_clock::now() - start)
+                                      .count();
+            sample.residentKiB = ResidentKiB(pid);
+            break;
+        }
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return sample;
+}
+
+template <typename T> T Median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM BARE DATADIR [PAIRS]\n", argv[0]);
+        return 2;
+    }
+    const int pairs = argc > 4 ? std::atoi(argv[4]) : 15;
+    // The program reads its files from the current directory.
+    if (chdir(argv[3]) != 0) {
+        std::perror(argv[3]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+
+    Measure(display, argv[1]); // warm the caches, not counted
+    Measure(display, argv[2]);
+    std::vector<double> programMs, bareMs;
+    std::vector<long> programKiB, bareKiB;
+    for (int i = 0; i < pairs; ++i) {
+        const Sample program = Measure(display, argv[1]);
+        const Sample bare = Measure(display, argv[2]);
+        programMs.push_back(program.milliseconds);
+        programKiB.push_back(program.residentKiB);
+        bareMs.push_back(bare.milliseconds);
+        bareKiB.push_back(bare.residentKiB);
+    }
+    const double pm = Median(programMs), bm = Median(bareMs);
+    const long pk = Median(programKiB), bk = Median(bareKiB);
+    std::printf("pairs: %d\n", pairs);
+    std::printf("start-up to mapped window: program %.1f ms, bare %.1f ms, ratio %.2f\n", pm, bm,
+        pm / bm);
+    std::printf("resident memory then:      program %ld KiB, bare %ld KiB, ratio %.2f\n", pk, bk,
+        double(pk) / double(bk));
+    XCloseDisplay(display);
+    return 0;
+}
