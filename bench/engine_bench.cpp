@@ -7,14 +7,12 @@
 #include "engine/numbertext.h"
 #include "engine/stdvalues.h"
 
+#include "e24.h"
 #include "fakeform.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-const engine::StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47,
-    51, 56, 62, 68, 75, 82, 91 };
 
 void NumberText(benchmark::State& state)
 {

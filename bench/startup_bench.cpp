@@ -106,8 +106,8 @@ int main(int argc, char* argv[])
     const double pm = Median(programMs), bm = Median(bareMs);
     const long pk = Median(programKiB), bk = Median(bareKiB);
     std::printf("pairs: %d\n", pairs);
-    std::printf("start-up to mapped window: program %.1f ms, bare %.1f ms, ratio %.2f\n", pm, bm,
-        pm / bm);
+    std::printf(
+        "start-up to mapped window: program %.1f ms, bare %.1f ms, ratio %.2f\n", pm, bm, pm / bm);
     std::printf("resident memory then:      program %ld KiB, bare %ld KiB, ratio %.2f\n", pk, bk,
         double(pk) / double(bk));
     XCloseDisplay(display);

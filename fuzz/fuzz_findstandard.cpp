@@ -4,6 +4,7 @@
 #include "engine/findstandard.h"
 #include "engine/numbertext.h"
 
+#include "e24.h"
 #include "fakeform.h"
 
 #include <cstddef>
@@ -12,8 +13,6 @@
 
 namespace {
 
-const engine::StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47,
-    51, 56, 62, 68, 75, 82, 91 };
 const char* const kUnits[] = { "\u03A9", "k\u03A9", "M\u03A9", "G\u03A9" };
 const char* const kTolerances[] = { "  1%", "  2%", "  3%", "  4%", "  5%", "10%", "20%", "-----" };
 const char* const kSeparators[] = { ",", "." };

@@ -2,6 +2,7 @@
 #include "engine/findstandard.h"
 #include "engine/numbertext.h"
 
+#include "e24.h"
 #include "fakeform.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Rings = std::vector<std::string>;
 using Boxes = std::vector<Box>;
-
-const engine::StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47,
-    51, 56, 62, 68, 75, 82, 91 };
 
 const Box kInvalid { "Invalid resistance", "Resistance must have positive value!",
     engine::MessageKind::Error };

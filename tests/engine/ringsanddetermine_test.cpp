@@ -3,6 +3,7 @@
 #include "engine/numbertext.h"
 #include "engine/ringselection.h"
 
+#include "e24.h"
 #include "fakeform.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-const engine::StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47,
-    51, 56, 62, 68, 75, 82, 91 };
 
 Box InvalidRings(const char* text)
 {

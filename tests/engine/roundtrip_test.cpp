@@ -5,6 +5,7 @@
 #include "engine/numbertext.h"
 #include "engine/units.h"
 
+#include "e24.h"
 #include "fakeform.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,6 @@
 #include <string>
 
 namespace {
-
-const engine::StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47,
-    51, 56, 62, 68, 75, 82, 91 };
 
 const char* const kTolerances[] = { "  1%", "  2%", "  3%", "  4%", "  5%", "10%", "20%", "-----" };
 

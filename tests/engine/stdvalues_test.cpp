@@ -2,6 +2,7 @@
 #include "engine/errors.h"
 #include "engine/stdvalues.h"
 
+#include "e24.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -142,9 +143,6 @@ TEST(ReadStdValues, ALineOfTenMillionDigitsIsQuotedShortly)
     }
     EXPECT_EQ(Filled(table), std::vector<int> { 10 });
 }
-
-const StdValues kE24 { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56,
-    62, 68, 75, 82, 91 };
 
 struct NearestCase
 {

@@ -3,7 +3,7 @@
 #include "ui/resistors.h"
 
 #include "boxanswerer.h"
-#include "fixturedir.h"
+#include "openedwindow.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -33,11 +33,9 @@ private:
 private Q_SLOTS:
     void squaresAndRingsAreNamedByColour()
     {
-        FixtureDir dir;
-        dir.write("resistors.txt", FixtureDir::e24());
         BoxAnswerer boxes;
-        TfResistors window;
-        window.show();
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const char* squares[][2]

@@ -3,7 +3,7 @@
 #include "ui/resistors.h"
 
 #include "boxanswerer.h"
-#include "fixturedir.h"
+#include "openedwindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ class JobsTest : public QObject
     Q_OBJECT
 
 private:
-    FixtureDir* m_dir = nullptr;
+    std::unique_ptr<OpenedWindow> m_opened;
     TfResistors* m_window = nullptr;
 
     QWidget* widget(const char* name) const { return m_window->findChild<QWidget*>(name); }
@@ -50,18 +50,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_dir = new FixtureDir;
-        m_dir->write("resistors.txt", FixtureDir::e24());
-        m_window = new TfResistors;
-        m_window->show();
+        m_opened = std::make_unique<OpenedWindow>();
+        m_window = m_opened->window.get();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
     }
-    void cleanup()
-    {
-        delete m_window;
-        delete m_dir;
-    }
+    void cleanup() { m_opened.reset(); }
 
     void findPaintsTheResultRings()
     {

@@ -5,6 +5,7 @@
 
 #include "boxanswerer.h"
 #include "fixturedir.h"
+#include "openedwindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -121,11 +122,9 @@ class MainWindowTest : public QObject
 private Q_SLOTS:
     void opensWithItsLayout()
     {
-        FixtureDir dir;
-        dir.write("resistors.txt", FixtureDir::e24());
         BoxAnswerer boxes;
-        TfResistors window;
-        window.show();
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QCOMPARE(window.windowTitle(), QStringLiteral("Tarnvik"));
@@ -151,9 +150,8 @@ private Q_SLOTS:
 
     void showsItsTextsAndDefaults()
     {
-        FixtureDir dir;
-        dir.write("resistors.txt", FixtureDir::e24());
-        TfResistors window;
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
         const auto radio = [&](const char* name) { return window.findChild<QRadioButton*>(name); };
         QCOMPARE(radio("rbResistor")->text(), QStringLiteral(" Find standard resistor"));
         QCOMPARE(radio("rbResistance")->text(), QStringLiteral(" Determine resistance value"));
@@ -188,10 +186,8 @@ private Q_SLOTS:
 
     void paintsShapesWithOutlines()
     {
-        FixtureDir dir;
-        dir.write("resistors.txt", FixtureDir::e24());
-        TfResistors window;
-        window.show();
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.centralWidget()->grab().toImage();
         for (const auto& fill : kFills) {
@@ -204,10 +200,8 @@ private Q_SLOTS:
 
     void tabVisitsTheControlsInOrder()
     {
-        FixtureDir dir;
-        dir.write("resistors.txt", FixtureDir::e24());
-        TfResistors window;
-        window.show();
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.findChild<QWidget*>("rbResistor")->setFocus();
@@ -230,11 +224,9 @@ private Q_SLOTS:
 
     void findWritesThePointOfThePointLocale()
     {
-        FixtureDir dir;
-        dir.write("resistors.txt", FixtureDir::e24());
         BoxAnswerer boxes;
-        TfResistors window;
-        window.show();
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4,6"));
         QTest::mouseClick(window.findChild<QWidget*>("btGo"), Qt::LeftButton);
@@ -244,10 +236,8 @@ private Q_SLOTS:
 
     void menuHasFileAndHelp()
     {
-        FixtureDir dir;
-        dir.write("resistors.txt", FixtureDir::e24());
-        TfResistors window;
-        window.show();
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QList<QAction*> top = window.menuBar()->actions();
         QCOMPARE(MenuTexts(top), QStringList({ "File", "Help" }));
