@@ -11,16 +11,9 @@ bin="$PWD/build/bench/bin"
 "$bin/engine_bench"
 
 work=$(mktemp -d)
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
+source scripts/virtual-display.sh
+start_virtual_display "$work"
+trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
 "$bin/startup_bench" "$bin/tarnvik" "$bin/bare_qt" "$bin" "$pairs"

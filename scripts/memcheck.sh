@@ -7,12 +7,10 @@ TARNVIK_EXTRA_PACKAGES="valgrind xvfb xdotool x11-utils" bash scripts/setup.sh
 cmake --preset default
 cmake --build --preset default --parallel "$(nproc)"
 
-display=:77
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-sleep 1
+work=$(mktemp -d)
+source scripts/virtual-display.sh
+start_virtual_display "$work"
+trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 log="$PWD/build/default/memcheck.log"
 cd build/default/bin

@@ -4,12 +4,13 @@
 # table would hold it at the error report), and its current directory is the data directory.
 set -euo pipefail
 build_dir="$1"
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
 work=$(mktemp -d)
-xvfb=""
+VIRTUAL_DISPLAY_PID=""
 program=""
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,15 +26,7 @@ grep -qx "Path=$prefix/share/tarnvik" "$prefix/share/applications/org.tarnvik.Ta
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tarnvik.Tarnvik.metainfo.xml"
 desktop-file-validate "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
 
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset QT_QPA_PLATFORM
+start_virtual_display "$work"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
