@@ -16,8 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (engine::ReadInteger(std::to_string(value)) != value)
             __builtin_trap();
     } catch (const engine::ConversionError& error) {
-        // The quote is shortened, so the message stays readable.
-        if (std::string_view(error.what()).size() > 100)
+        // The quote is shortened to 60 characters (not bytes), so the message stays readable.
+        std::size_t characters = 0;
+        for (const char c : std::string_view(error.what()))
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (characters > 60 + std::string_view("\"…\" is an invalid integer").size())
             __builtin_trap();
     }
     return 0;

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+find app bench engine fuzz tests ui \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 cmake --preset ci
 cmake --build --preset ci --parallel "$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --preset ci --parallel "$(nproc)"
