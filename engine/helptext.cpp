@@ -8,27 +8,32 @@
 
 namespace engine {
 
-std::vector<std::string> SplitHelpLines(std::string_view bytes)
+std::string HelpText(std::string_view bytes)
 {
-    std::vector<std::string> lines;
+    std::string text;
+    text.reserve(bytes.size());
     while (!bytes.empty()) {
         const auto end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        lines.emplace_back(bytes.substr(0, end));
+        text.append(bytes.substr(0, end));
         bytes.remove_prefix(end);
         if (bytes.starts_with("\r\n") || bytes.starts_with("\n\r"))
             bytes.remove_prefix(2);
         else if (!bytes.empty())
             bytes.remove_prefix(1);
+        else
+            break;
+        if (!bytes.empty())
+            text += '\n';
     }
-    return lines;
+    return text;
 }
 
-std::vector<std::string> ReadHelpLines(const std::string& path)
+std::string ReadHelpText(const std::string& path)
 {
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
         throw FileError("Unable to open file \"" + path + "\"");
-    return SplitHelpLines(*bytes);
+    return HelpText(*bytes);
 }
 
 } // namespace engine

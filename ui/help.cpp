@@ -67,15 +67,9 @@ TfHelp::~TfHelp()
 
 void TfHelp::loadText()
 {
-    const auto lines = engine::ReadHelpLines();
-    QByteArray text;
-    for (const std::string& line : lines) {
-        if (&line != &lines.front())
-            text += '\n';
-        text.append(line.data(), qsizetype(line.size()));
-    }
+    const std::string text = engine::ReadHelpText();
     // Invalid UTF-8 becomes replacement characters.
-    memoHelp->setPlainText(QString::fromUtf8(text));
+    memoHelp->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void TfHelp::btCloseClick()

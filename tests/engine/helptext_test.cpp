@@ -8,55 +8,53 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-struct SplitCase
+struct HelpCase
 {
     const char* name;
     std::string bytes;
-    Lines lines;
+    std::string text; // the lines joined by LF
 };
 
-const SplitCase kSplits[] = {
-    { "LF", "a\nb\n", { "a", "b" } },
-    { "CR LF", "a\r\nb\r\n", { "a", "b" } },
-    { "LF CR", "a\n\rb\n\r", { "a", "b" } },
-    { "CR", "a\rb\r", { "a", "b" } },
-    { "mixed", "a\r\nb\nc\rd\n\re", { "a", "b", "c", "d", "e" } },
-    { "last line without end", "a\nb", { "a", "b" } },
-    { "empty lines kept", "a\n\n\nb", { "a", "", "", "b" } },
-    { "CR LF then CR", "a\r\n\rb", { "a", "", "b" } },
-    { "empty file", "", {} },
-    { "only a line end", "\n", { "" } },
-    { "bytes kept unchanged", "\xFF\xFE x\t\x01", { "\xFF\xFE x\t\x01" } },
+const HelpCase kTexts[] = {
+    { "LF", "a\nb\n", "a\nb" },
+    { "CR LF", "a\r\nb\r\n", "a\nb" },
+    { "LF CR", "a\n\rb\n\r", "a\nb" },
+    { "CR", "a\rb\r", "a\nb" },
+    { "mixed", "a\r\nb\nc\rd\n\re", "a\nb\nc\nd\ne" },
+    { "last line without end", "a\nb", "a\nb" },
+    { "empty lines kept", "a\n\n\nb", "a\n\n\nb" },
+    { "CR LF then CR", "a\r\n\rb", "a\n\nb" },
+    { "empty last line", "a\n\n", "a\n" },
+    { "empty file", "", "" },
+    { "only a line end", "\n", "" },
+    { "bytes kept unchanged", "\xFF\xFE x\t\x01", "\xFF\xFE x\t\x01" },
 };
 
-TEST(SplitHelpLines, EachLineEndKind)
+TEST(HelpText, EachLineEndKind)
 {
-    for (const auto& row : kSplits) {
+    for (const auto& row : kTexts) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(engine::SplitHelpLines(row.bytes), row.lines);
+        EXPECT_EQ(engine::HelpText(row.bytes), row.text);
     }
 }
 
-TEST(ReadHelpLines, MissingFileOrDirectoryCannotBeOpened)
+TEST(ReadHelpText, MissingFileOrDirectoryCannotBeOpened)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.path("folder"));
     for (const std::string& path : { dir.path("help.txt"), dir.path("folder") }) {
         SCOPED_TRACE(path);
         try {
-            engine::ReadHelpLines(path);
+            engine::ReadHelpText(path);
             ADD_FAILURE() << "no error";
         } catch (const engine::FileError& error) {
             EXPECT_EQ(error.what(), "Unable to open file \"" + path + "\"");
         }
     }
-    EXPECT_EQ(engine::ReadHelpLines(dir.write("help.txt", "x\r\ny")), (Lines { "x", "y" }));
+    EXPECT_EQ(engine::ReadHelpText(dir.write("help.txt", "x\r\ny")), "x\ny");
 }
 
 } // namespace

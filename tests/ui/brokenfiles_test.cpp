@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr qint64 kQuickly = 3000; // milliseconds
+// A guard against hangs, not a benchmark: the 50 MB help text takes about 2 s here, longer on a
+// loaded or sanitized build.
+constexpr qint64 kQuickly = 30'000; // milliseconds
 
 const QString kReportEnd = QStringLiteral(
     "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
