@@ -13,5 +13,11 @@ void ShowErrorReport(const QString& message);
 // that none crosses the event loop.
 void RunGuarded(const std::function<void()>& handler);
 
+// A slot that runs object's handler through RunGuarded.
+template <typename Object> auto Guarded(Object* object, void (Object::*handler)())
+{
+    return [object, handler] { RunGuarded([&] { (object->*handler)(); }); };
+}
+
 // What Abort does; tests replace the immediate exit.
 void SetErrorReportAbort(std::function<void()> abort);

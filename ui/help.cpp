@@ -2,6 +2,7 @@
 #include "ui/help.h"
 
 #include "engine/helptext.h"
+#include "ui/errorreport.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -53,7 +54,7 @@ TfHelp::TfHelp(QWidget* parent)
     btClose = new QPushButton(QStringLiteral("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(953, 480, 94, 31);
-    connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+    connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfHelp::btCloseClick));
 
     resize(kClientSize);
     move(kPosition);

@@ -173,12 +173,9 @@ void TfResistors::createControls(QWidget* client)
     btReset = new QPushButton(QStringLiteral("Reset"), client);
     Place(btReset, "btReset", { 481, 424, 90, 31 }, false);
 
-    const auto guard = [this](void (TfResistors::*handler)()) {
-        return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
-    };
-    connect(btClear, &QPushButton::clicked, this, guard(&TfResistors::btClearClick));
-    connect(btGo, &QPushButton::clicked, this, guard(&TfResistors::btGoClick));
-    connect(btReset, &QPushButton::clicked, this, guard(&TfResistors::btResetClick));
+    connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
+    connect(btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
+    connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
 
     // The Tab key visits only the checked one of the two radio buttons.
     const auto followCheck = [](RadioButton* button) {
@@ -222,8 +219,7 @@ void TfResistors::createMenu()
                              void (TfResistors::*handler)()) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this,
-            [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, Guarded(this, handler));
     };
     QMenu* file = bar->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mMenuFile"));
