@@ -7,9 +7,9 @@
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
 #include "ui/controls.h"
+#include "ui/decimalseparator.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
-#include "ui/locale.h"
 #include "ui/messageboxes.h"
 #include "ui/shapewidget.h"
 

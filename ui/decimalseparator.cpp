@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/locale.h"
+#include "ui/decimalseparator.h"
 
 #include <QLocale>
 
