@@ -14,12 +14,86 @@ namespace engine {
 
 namespace {
 
+// The smallest and largest standard resistors, in ohms.
+constexpr double kSmallestStdOhms = 0.01;
+constexpr double kLargestStdOhms = 91e9;
+// A result raised or lowered to a limit by more than this share of it is worth a warning.
+constexpr double kLimitMargin = 0.2;
+
 // The multipliers are powers of ten apart, so this cannot pick a wrong one.
 constexpr double kMultiplierTolerance = 1e-9;
 
-bool IsDigit(char c)
+// A value brought into the decade 10 to 100 as x = factor × value.
+struct Normalised
 {
-    return c >= '0' && c <= '9';
+    double x;
+    double factor;
+};
+
+Normalised NormaliseIntoDecade(double R)
+{
+    // x is worked out from R afresh at each step, so that only f carries rounding errors.
+    double f = 1;
+    double x = R;
+    if (R < 10) {
+        while (x < 10) {
+            f = f * 10;
+            x = f * R;
+        }
+    } else if (R > 100) {
+        while (x > 100) {
+            f = f / 10;
+            x = f * R;
+        }
+    }
+    return { x, f };
+}
+
+// The table's nearest value, or the next decade's first value where x lies strictly nearer to
+// it: the top of the decade (100) is a standard value too.
+double NearestInDecade(double x, const StdValues& stdValues)
+{
+    const double nearest = NearestStdValue(x, stdValues);
+    const double nextDecadeFirst = 10.0 * stdValues[0];
+    return std::fabs(x - nextDecadeFirst) < std::fabs(x - nearest) ? nextDecadeFirst : nearest;
+}
+
+void ShowOutOfRange(const ResistorsForm& form, const std::string& text)
+{
+    form.messages->show("Resistance out of range", text, MessageKind::Warning);
+}
+
+// Brings x (in unit) within the smallest and largest standard resistors, judged in ohms.
+double KeepWithinLimits(const ResistorsForm& form, double x, std::string_view unit)
+{
+    const double factor = UnitFactor(unit);
+    const double ohms = x * factor;
+    if (ohms < kSmallestStdOhms) {
+        if (kSmallestStdOhms - ohms > kLimitMargin * kSmallestStdOhms)
+            ShowOutOfRange(form, "Smallest standard resistor = 0,01 " + std::string(kOhm) + "!");
+        return kSmallestStdOhms / factor;
+    }
+    if (ohms > kLargestStdOhms) {
+        if (ohms - kLargestStdOhms > kLimitMargin * kLargestStdOhms)
+            ShowOutOfRange(form, "Largest standard resistor = 91 " + std::string(kGigaOhm) + "!");
+        return kLargestStdOhms / factor;
+    }
+    return x;
+}
+
+// Steps one unit down below 1 or one unit up above 1000, where there is such a unit.
+void StepUnit(double& x, std::string& u, std::string& line)
+{
+    if (x < 1 && u != kOhm) {
+        x = x * 1000;
+        u = u == kGigaOhm ? kMegaOhm : u == kMegaOhm ? kKiloOhm : kOhm;
+    } else if (x > 1000 && u != kGigaOhm) {
+        x = x / 1000;
+        u = u == kOhm ? kKiloOhm : u == kKiloOhm ? kMegaOhm : kGigaOhm;
+    } else {
+        return;
+    }
+    line += " = " + NumberText(x) + " " + u;
 }
 
 // The third ring for v × multiplier = ohms; none where the palette has no such multiplier.
@@ -30,6 +104,11 @@ std::optional<ColorCode> MultiplierCode(int v, double ohms)
             return m;
     }
     return std::nullopt;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
 // Paints the first two rings from the significant digits of r (1 ≤ r) and returns 10 d1 + d2.
@@ -75,11 +154,6 @@ void PaintToleranceRing(const ResistorsForm& form)
     form.resultRing(4).setFillColor(color);
 }
 
-void ShowOutOfRange(const ResistorsForm& form, std::string_view text)
-{
-    form.messages->show("Resistance out of range", text, MessageKind::Warning);
-}
-
 } // namespace
 
 void FindStandard(const ResistorsForm& form, const StdValues& stdValues)
@@ -103,42 +177,12 @@ void FindStandard(const ResistorsForm& form, const StdValues& stdValues)
     std::string u = form.cbUResistance->selectedText();
     form.memoResults->appendLine(" Resistance = " + NumberText(R) + " " + u);
 
-    // x is recomputed from R each time, while f accumulates.
-    double f = 1;
-    double x = R;
-    if (R < 10) {
-        while (x < 10) {
-            f = f * 10;
-            x = f * R;
-        }
-    } else if (R > 100) {
-        while (x > 100) {
-            f = f / 10;
-            x = f * R;
-        }
-    }
-    x = NearestStdValue(x, stdValues) / f;
-
-    if (u == kOhm && x < 0.01) {
-        if (0.01 - x > 0.002)
-            ShowOutOfRange(form, "Smallest standard resistor = 0,01 \u03A9!");
-        x = 0.01;
-    } else if (u == kGigaOhm && x > 91) {
-        if (x - 91 > 18.2)
-            ShowOutOfRange(form, "Largest standard resistor = 91 G\u03A9!");
-        x = 91;
-    }
+    const Normalised normalised = NormaliseIntoDecade(R);
+    double x = NearestInDecade(normalised.x, stdValues) / normalised.factor;
+    x = KeepWithinLimits(form, x, u);
 
     std::string line = " Nearest standard resistance = " + NumberText(x) + " " + u;
-    if (x < 1 && u != kOhm) {
-        x = x * 1000;
-        u = u == kGigaOhm ? kMegaOhm : u == kMegaOhm ? kKiloOhm : kOhm;
-        line += " = " + NumberText(x) + " " + u;
-    } else if (x > 1000 && u != kGigaOhm) {
-        x = x / 1000;
-        u = u == kOhm ? kKiloOhm : u == kKiloOhm ? kMegaOhm : kGigaOhm;
-        line += " = " + NumberText(x) + " " + u;
-    }
+    StepUnit(x, u, line);
     form.memoResults->appendLine(line);
 
     double r = x;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 TfResistors* fResistors = nullptr;
 
@@ -51,6 +52,14 @@ QFont InterfaceFont(QFont font)
         }
     }
     return font;
+}
+
+// The key that presses a palette square: the digit of its colour, G for gold, S for silver.
+QString SquareKey(engine::ColorCode code)
+{
+    if (const auto digit = engine::Digit(code))
+        return QString::number(*digit);
+    return code == engine::kGold ? QStringLiteral("G") : QStringLiteral("S");
 }
 
 QString FromUtf8(std::string_view text)
@@ -145,12 +154,17 @@ void TfResistors::createControls(QWidget* client)
             = addShape(name.constData(), { kInputRingLefts[i], 139, 10, 28 }, clBody, true);
     }
     for (engine::ColorCode code = 0; code < engine::kColorCount; ++code) {
-        ShapeWidget* square = addShape(kSquareNames[code], { kSquareLefts[code], 184, 25, 25 },
-            engine::DisplayColor(code), true);
+        auto* square = new ShapeWidget(
+            engine::DisplayColor(code), ShapeWidget::Naming::ByColor, client, SquareKey(code));
+        Place(square, kSquareNames[code], { kSquareLefts[code], 184, 25, 25 }, false);
         m_form.colorShapes[code] = square;
         connect(square, &ShapeWidget::pressed, this, [this, code] {
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
         });
+        // The key presses the square, wherever the focus is but in the value field, which
+        // takes the digits as text before any shortcut sees them.
+        auto* shortcut = new QShortcut(QKeySequence(square->key()), this);
+        connect(shortcut, &QShortcut::activated, square, &ShapeWidget::pressed);
     }
     btClear = new QPushButton(QStringLiteral("Clear"), client);
     Place(btClear, "btClear", { 520, 184, 50, 25 }, false);
@@ -174,6 +188,9 @@ void TfResistors::createControls(QWidget* client)
     Place(btReset, "btReset", { 481, 424, 90, 31 }, false);
 
     connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
+    // Backspace is the value field's own too, so there it still deletes a character.
+    auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
+    connect(clearKey, &QShortcut::activated, btClear, &QPushButton::click);
     connect(btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
     connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
 
@@ -228,6 +245,11 @@ void TfResistors::createMenu()
     help->setObjectName(QStringLiteral("mMenuHelp"));
     addItem(help, "mMenuHelpHelp", QStringLiteral("Help"), &TfResistors::mMenuHelpHelpClick);
     addItem(help, "mMenuHelpAbout", QStringLiteral("About"), &TfResistors::mMenuHelpAboutClick);
+    // F1 works from the help window too, so that it closes it again; the menu item's caption
+    // stays as it is.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::ApplicationShortcut);
+    connect(helpKey, &QShortcut::activated, this, Guarded(this, &TfResistors::mMenuHelpHelpClick));
 }
 
 void TfResistors::FormCreate()

@@ -12,15 +12,19 @@ class ShapeWidget : public QWidget, public engine::Shape
 public:
     enum class Naming { None, ByColor };
 
-    // Shapes named by colour carry their colour's name as tooltip and accessible name.
-    ShapeWidget(engine::Rgb fill, Naming naming, QWidget* parent);
+    // Shapes named by colour carry their colour's name as tooltip and accessible name. A shape
+    // with a key is a palette square: its tooltip and accessible description name the key too,
+    // and assistive technology can press it.
+    ShapeWidget(engine::Rgb fill, Naming naming, QWidget* parent, const QString& key = {});
 
     engine::Rgb fillColor() const override { return m_fill; }
     void setFillColor(engine::Rgb color) override;
     void setShown(bool shown) override { setVisible(shown); }
 
+    const QString& key() const { return m_key; }
+
 Q_SIGNALS:
-    // Any mouse button.
+    // Any mouse button, the square's key, or a press action of assistive technology.
     void pressed();
 
 protected:
@@ -32,4 +36,5 @@ private:
 
     engine::Rgb m_fill;
     Naming m_naming;
+    QString m_key;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/findstandard.h"
+#include "engine/numberentry.h"
 #include "engine/numbertext.h"
 
 #include "e24.h"
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,12 +85,6 @@ const FindCase kCases[] = {
         { " Resistance = 0,00051 M\u03A9",
             " Nearest standard resistance = 0,00051 M\u03A9 = 0,51 k\u03A9" },
         { "green", "brown", "brown", "empty" } },
-    { "hundred normalises to 91", "100", O, "-----",
-        { " Resistance = 100 \u03A9", " Nearest standard resistance = 91 \u03A9" },
-        { "white", "brown", "black", "empty" } },
-    { "thousand gives 910", "1000", O, "-----",
-        { " Resistance = 1000 \u03A9", " Nearest standard resistance = 910 \u03A9" },
-        { "white", "brown", "brown", "empty" } },
     { "exactly 1000 takes no step", "1010", O, "-----",
         { " Resistance = 1010 \u03A9", " Nearest standard resistance = 1000 \u03A9" },
         { "brown", "black", "red", "empty" } },
@@ -115,29 +113,81 @@ const FindCase kCases[] = {
     { "no multiplier below 0,1 ohm", "0,047", O, "-----",
         { " Resistance = 0,047 \u03A9", " Nearest standard resistance = 0,047 \u03A9" },
         { "yellow", "violet", "empty", "empty" } },
-    { "no multiplier above 99 gigaohm", "150000", MO, "-----",
+    // The top of each decade is the next decade's first value, a standard value itself.
+    { "top of the decade", "100", O, "-----",
+        { " Resistance = 100 \u03A9", " Nearest standard resistance = 100 \u03A9" },
+        { "brown", "black", "brown", "empty" } },
+    { "nearer the top than 91", "96", O, "  5%",
+        { " Resistance = 96 \u03A9", " Nearest standard resistance = 100 \u03A9" },
+        { "brown", "black", "brown", "gold" } },
+    { "tie between 91 and the top", "95,5", O, "-----",
+        { " Resistance = 95,5 \u03A9", " Nearest standard resistance = 91 \u03A9" },
+        { "white", "brown", "black", "empty" } },
+    { "91 itself", "91", O, "-----",
+        { " Resistance = 91 \u03A9", " Nearest standard resistance = 91 \u03A9" },
+        { "white", "brown", "black", "empty" } },
+    { "top of the decade at 1000", "1000", O, "-----",
+        { " Resistance = 1000 \u03A9", " Nearest standard resistance = 1000 \u03A9" },
+        { "brown", "black", "red", "empty" } },
+    { "top of the decade in kiloohm", "100", kO, "-----",
+        { " Resistance = 100 k\u03A9", " Nearest standard resistance = 100 k\u03A9" },
+        { "brown", "black", "yellow", "empty" } },
+    { "top of the decade with a unit step", "10000", kO, "-----",
+        { " Resistance = 10000 k\u03A9",
+            " Nearest standard resistance = 10000 k\u03A9 = 10 M\u03A9" },
+        { "brown", "black", "blue", "empty" } },
+    { "top of the decade below 10", "9,7", O, "-----",
+        { " Resistance = 9,7 \u03A9", " Nearest standard resistance = 10 \u03A9" },
+        { "brown", "black", "black", "empty" } },
+    { "top of the decade in gigaohm typed in ohm", "100000000000", O, "-----",
+        { " Resistance = 100000000000 \u03A9",
+            " Nearest standard resistance = 91000000000 \u03A9 = 91000000 k\u03A9" },
+        { "white", "brown", "white", "empty" } },
+    // Both limits hold in every unit, judged in ohms.
+    { "above the largest in megaohm", "150000", MO, "-----",
         { " Resistance = 150000 M\u03A9",
-            " Nearest standard resistance = 150000 M\u03A9 = 150 G\u03A9" },
-        { "brown", "green", "empty", "empty" } },
-    // Values of 10^15 and more are written in exponent form; their mantissa holds the digits.
-    { "exponent form", "1e18", O, "  5%",
+            " Nearest standard resistance = 91000 M\u03A9 = 91 G\u03A9" },
+        { "white", "brown", "white", "empty" }, { kTooLarge } },
+    { "below the smallest in kiloohm", "3e-7", kO, "-----",
+        { " Resistance = 3E-7 k\u03A9",
+            " Nearest standard resistance = 0,00001 k\u03A9 = 0,01 \u03A9" },
+        { "black", "brown", "silver", "empty" }, { kTooSmall } },
+    { "below the smallest in kiloohm, plain", "0,000004", kO, "-----",
+        { " Resistance = 4E-6 k\u03A9",
+            " Nearest standard resistance = 0,00001 k\u03A9 = 0,01 \u03A9" },
+        { "black", "brown", "silver", "empty" }, { kTooSmall } },
+    { "below the smallest in megaohm takes one step", "1e-9", MO, "-----",
+        { " Resistance = 1E-9 M\u03A9",
+            " Nearest standard resistance = 1E-8 M\u03A9 = 0,00001 k\u03A9" },
+        { "black", "brown", "silver", "empty" }, { kTooSmall } },
+    { "below the smallest in gigaohm", "1e-12", GO, "-----",
+        { " Resistance = 1E-12 G\u03A9",
+            " Nearest standard resistance = 1E-11 G\u03A9 = 1E-8 M\u03A9" },
+        { "black", "brown", "silver", "empty" }, { kTooSmall } },
+    { "above the largest in ohm", "1e12", O, "-----",
+        { " Resistance = 1000000000000 \u03A9",
+            " Nearest standard resistance = 91000000000 \u03A9 = 91000000 k\u03A9" },
+        { "white", "brown", "white", "empty" }, { kTooLarge } },
+    { "just above the largest in megaohm is lowered silently", "100000", MO, "-----",
+        { " Resistance = 100000 M\u03A9",
+            " Nearest standard resistance = 91000 M\u03A9 = 91 G\u03A9" },
+        { "white", "brown", "white", "empty" } },
+    { "inside the limits in megaohm", "0,0099", MO, "-----",
+        { " Resistance = 0,0099 M\u03A9",
+            " Nearest standard resistance = 0,01 M\u03A9 = 10 k\u03A9" },
+        { "brown", "black", "orange", "empty" } },
+    { "exponent-form entry", "1e18", O, "  5%",
         { " Resistance = 1E18 \u03A9",
-            " Nearest standard resistance = 1E18 \u03A9 = 1E15 k\u03A9" },
-        { "black", "brown", "empty", "gold" } },
-    { "exponent form with fraction", "4,7e20", kO, "-----",
-        { " Resistance = 4,7E20 k\u03A9",
-            " Nearest standard resistance = 4,7E20 k\u03A9 = 4,7E17 M\u03A9" },
-        { "yellow", "violet", "empty", "empty" } },
+            " Nearest standard resistance = 91000000000 \u03A9 = 91000000 k\u03A9" },
+        { "white", "brown", "white", "gold" }, { kTooLarge } },
     { "largest accepted entry", "1e300", MO, "-----",
         { " Resistance = 1E300 M\u03A9",
-            " Nearest standard resistance = 9,99999999999998E299 M\u03A9 = "
-            "9,99999999999998E296 G\u03A9" },
-        { "white", "white", "empty", "empty" } },
-    // The normalising factor gathers rounding errors over 300 steps, so the digits read 99.
+            " Nearest standard resistance = 91000 M\u03A9 = 91 G\u03A9" },
+        { "white", "brown", "white", "empty" }, { kTooLarge } },
     { "smallest accepted entry", "1e-300", kO, "-----",
         { " Resistance = 1E-300 k\u03A9",
-            " Nearest standard resistance = 1E-300 k\u03A9 = 1E-297 \u03A9" },
-        { "white", "white", "empty", "empty" } },
+            " Nearest standard resistance = 0,00001 k\u03A9 = 0,01 \u03A9" },
+        { "black", "brown", "silver", "empty" }, { kTooSmall } },
     { "empty entry", "", kO, "  5%", {}, kUntouched, { kInvalid } },
     { "zero", "0", kO, "  5%", {}, kUntouched, { kInvalid } },
     { "negative", "-4,7", kO, "  5%", {}, kUntouched, { kInvalid } },
@@ -192,6 +242,107 @@ TEST(FindStandard, EmptyTableGivesTheEntryItself)
     // Three digits have no multiplier that fits two rings.
     EXPECT_EQ(window.resultRings(), (Rings { "yellow", "blue", "empty", "empty" }));
     engine::SetDecimalSeparator(".");
+}
+
+// A decimal m × 10^p with a small positive m, compared without rounding.
+struct Decimal
+{
+    std::int64_t m;
+    int p;
+};
+
+bool Less(Decimal a, Decimal b)
+{
+    // Mantissas stay below 10^6, so 12 more powers of ten on one side decide at once.
+    if (a.p - b.p > 12)
+        return false;
+    if (b.p - a.p > 12)
+        return true;
+    for (; a.p > b.p; --a.p)
+        a.m *= 10;
+    for (; b.p > a.p; --b.p)
+        b.m *= 10;
+    return a.m < b.m;
+}
+
+double ToDouble(Decimal d)
+{
+    return std::strtod((std::to_string(d.m) + "e" + std::to_string(d.p)).c_str(), nullptr);
+}
+
+struct Expected
+{
+    Decimal ohms;
+    std::optional<Box> box;
+};
+
+// The nearest standard value to m × 10^e (m of three digits) in ohms, worked out in integers;
+// none on an exact tie, where either neighbour is a fair answer.
+std::optional<Expected> ExactNearest(int m, int e, int unitPower)
+{
+    std::int64_t best = 0;
+    std::int64_t bestDistance = 1000;
+    bool tie = false;
+    for (const std::int64_t c : { 10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43,
+             47, 51, 56, 62, 68, 75, 82, 91, 100 }) {
+        const std::int64_t distance = std::abs(m - 10 * c);
+        if (distance == bestDistance)
+            tie = true;
+        if (distance < bestDistance) {
+            best = c;
+            bestDistance = distance;
+            tie = false;
+        }
+    }
+    if (tie)
+        return std::nullopt;
+    const Decimal ohms { best, e + 1 + unitPower };
+    if (Less(ohms, { 1, -2 }))
+        return Expected { { 1, -2 },
+            Less(ohms, { 8, -3 }) ? std::optional(kTooSmall) : std::nullopt };
+    if (Less({ 91, 9 }, ohms))
+        return Expected { { 91, 9 },
+            Less({ 1092, 8 }, ohms) ? std::optional(kTooLarge) : std::nullopt };
+    return Expected { ohms, std::nullopt };
+}
+
+TEST(FindStandard, AgreesWithExactDecimalArithmetic)
+{
+    engine::SetDecimalSeparator(".");
+    const std::pair<std::string, int> units[] = { { O, 0 }, { kO, 3 }, { MO, 6 }, { GO, 9 } };
+    int compared = 0;
+    for (const auto& [unit, unitPower] : units) {
+        for (int e = -16; e <= 14; ++e) {
+            for (int m = 100; m <= 999; ++m) {
+                const auto expected = ExactNearest(m, e, unitPower);
+                if (!expected)
+                    continue;
+                const std::string entry = std::to_string(m) + "e" + std::to_string(e);
+                SCOPED_TRACE(entry + " " + unit);
+                FakeWindow window;
+                window.edResistance.value = entry;
+                window.cbUResistance.selected = unit;
+                engine::FindStandard(window.form, kE24);
+
+                ASSERT_EQ(window.memoResults.lines.size(), 2u);
+                const std::string& line = window.memoResults.lines[1];
+                const std::string prefix = " Nearest standard resistance = ";
+                ASSERT_TRUE(line.starts_with(prefix + "")
+                    && line.find(' ', prefix.size()) != std::string::npos);
+                const std::string number
+                    = line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size());
+                const double shown = engine::ReadResistanceEntry(number);
+                const double want = ToDouble(expected->ohms) / ToDouble({ 1, unitPower });
+                ASSERT_NEAR(shown, want, 1e-13 * want);
+                ASSERT_TRUE(line.substr(prefix.size() + number.size()).starts_with(" " + unit));
+                const Boxes boxes = expected->box ? Boxes { *expected->box } : Boxes {};
+                ASSERT_EQ(window.boxes.shown, boxes);
+                ++compared;
+            }
+        }
+    }
+    // Ties are a small share of three-digit entries.
+    EXPECT_GT(compared, 4 * 31 * 800);
 }
 
 } // namespace

@@ -38,15 +38,23 @@ private Q_SLOTS:
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const char* squares[][2]
-            = { { "shBlack", "black" }, { "shBrown", "brown" }, { "shRed", "red" },
-                  { "shOrange", "orange" }, { "shYellow", "yellow" }, { "shGreen", "green" },
-                  { "shBlue", "blue" }, { "shViolet", "violet" }, { "shGray", "gray" },
-                  { "shWhite", "white" }, { "shGold", "gold" }, { "shSilver", "silver" } };
-        for (const auto& [name, colour] : squares) {
+        const char* squares[][3] = { { "shBlack", "black", "0" }, { "shBrown", "brown", "1" },
+            { "shRed", "red", "2" }, { "shOrange", "orange", "3" }, { "shYellow", "yellow", "4" },
+            { "shGreen", "green", "5" }, { "shBlue", "blue", "6" }, { "shViolet", "violet", "7" },
+            { "shGray", "gray", "8" }, { "shWhite", "white", "9" }, { "shGold", "gold", "G" },
+            { "shSilver", "silver", "S" } };
+        for (const auto& [name, colour, key] : squares) {
             QWidget* square = window.findChild<QWidget*>(name);
-            QCOMPARE(accessibleName(square), QString::fromLatin1(colour));
-            QCOMPARE(square->toolTip(), QString::fromLatin1(colour));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(square);
+            const QString withKey = QStringLiteral("%1 (%2)").arg(colour, key);
+            QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(colour));
+            QCOMPARE(face->text(QAccessible::Description), withKey);
+            QCOMPARE(square->toolTip(), withKey);
+            QCOMPARE(face->role(), QAccessible::Button);
+            QVERIFY(face->actionInterface());
+            QCOMPARE(face->actionInterface()->keyBindingsForAction(
+                         QAccessibleActionInterface::pressAction()),
+                QStringList { key });
         }
         const QStringList empty { "empty", "empty", "empty", "empty" };
         QCOMPARE(names(window, "shRing"), empty);
@@ -66,6 +74,37 @@ private Q_SLOTS:
         QCOMPARE(names(window, "shRing"), empty);
         QTest::mouseClick(window.findChild<QWidget*>("btReset"), Qt::LeftButton);
         QCOMPARE(names(window, "shRRing"), empty);
+    }
+
+    void assistiveTechnologyPressesSquares()
+    {
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto pressSquare = [&](const char* name) {
+            QAccessibleInterface* face
+                = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
+            QVERIFY(face->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        // In the find mode a press changes nothing, as with the mouse.
+        pressSquare("shRed");
+        QCOMPARE(names(window, "shRing"), QStringList({ "empty", "empty", "empty", "empty" }));
+
+        QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
+        for (const char* name : { "shRed", "shRed", "shBlack", "shBlue" })
+            pressSquare(name);
+        QCOMPARE(names(window, "shRing"), QStringList({ "red", "red", "black", "empty" }));
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("blue is n/a for 4th ring!"));
+        // Rings and other shapes offer nothing to press.
+        QAccessibleInterface* ring
+            = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("shRing1"));
+        QVERIFY(!ring->actionInterface()
+            || !ring->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
     }
 };
 

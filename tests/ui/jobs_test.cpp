@@ -185,8 +185,10 @@ private Q_SLOTS:
         BoxAnswerer boxes({ QMessageBox::Ok });
         QTest::keyClicks(widget("edResistance"), entry);
         press("btGo");
+        // A refusal or a range warning, never the error report.
+        const QStringList answers { "Invalid resistance", "Resistance out of range" };
         for (const SeenBox& box : boxes.seen)
-            QCOMPARE(box.caption, QStringLiteral("Invalid resistance"));
+            QVERIFY2(answers.contains(box.caption), qPrintable(box.caption));
         QVERIFY(!lines().join(u'\n').contains(u"Inf"));
         QVERIFY(!lines().join(u'\n').contains(u"Nan"));
     }

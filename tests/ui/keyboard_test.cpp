@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+// Both jobs by keyboard alone: the palette keys, Backspace for Clear and F1 for the help window.
+#include "ui/help.h"
+#include "ui/resistors.h"
+
+#include "boxanswerer.h"
+#include "openedwindow.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+const QColor kBody(205, 133, 63);
+const QColor kYellow(255, 255, 0);
+const QColor kViolet(255, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kGold(255, 215, 0);
+const QColor kBrown(165, 42, 42);
+
+struct SquareKey
+{
+    Qt::Key key;
+    const char* square;
+};
+
+const SquareKey kSquareKeys[]
+    = { { Qt::Key_0, "shBlack" }, { Qt::Key_1, "shBrown" }, { Qt::Key_2, "shRed" },
+          { Qt::Key_3, "shOrange" }, { Qt::Key_4, "shYellow" }, { Qt::Key_5, "shGreen" },
+          { Qt::Key_6, "shBlue" }, { Qt::Key_7, "shViolet" }, { Qt::Key_8, "shGray" },
+          { Qt::Key_9, "shWhite" }, { Qt::Key_G, "shGold" }, { Qt::Key_S, "shSilver" } };
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OpenedWindow> m_opened;
+    TfResistors* m_window = nullptr;
+
+    QWidget* widget(const char* name) const { return m_window->findChild<QWidget*>(name); }
+    // The colour on screen at the middle of a shape.
+    QColor shownColor(const char* name) const
+    {
+        QWidget* shape = widget(name);
+        return QColor(shape->grab().toImage().pixel(shape->rect().center()));
+    }
+    QColor shownRing(int ring) const
+    {
+        return shownColor(QByteArray("shRing" + QByteArray::number(ring)).constData());
+    }
+    QList<QColor> shownRings() const
+    {
+        return { shownRing(1), shownRing(2), shownRing(3), shownRing(4) };
+    }
+    QStringList lines() const
+    {
+        return m_window->findChild<QPlainTextEdit*>("memoResults")->toPlainText().split(u'\n');
+    }
+    // Keys go to the focus widget, as a person's typing does.
+    static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void focusOn(const char* name)
+    {
+        widget(name)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), widget(name));
+    }
+    void determineMode()
+    {
+        focusOn("rbResistor");
+        type(Qt::Key_Down); // the arrow keys move the check between the two radio buttons
+        QVERIFY(widget("rbResistance")->property("checked").toBool());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_opened = std::make_unique<OpenedWindow>();
+        m_window = m_opened->window.get();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+    void cleanup() { m_opened.reset(); }
+
+    void everyKeyPaintsItsColourWhereverTheFocusIsButTheValueField_data()
+    {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::addColumn<bool>("keypad");
+        for (const char* focus : { "rbResistance", "btGo", "cbTolerance", "memoResults" })
+            QTest::newRow(focus) << QByteArray(focus) << false;
+        QTest::newRow("keypad digits") << QByteArray("btClear") << true;
+    }
+    void everyKeyPaintsItsColourWhereverTheFocusIsButTheValueField()
+    {
+        QFETCH(QByteArray, focus);
+        QFETCH(bool, keypad);
+        BoxAnswerer boxes;
+        determineMode();
+        focusOn(focus.constData());
+        for (const auto& [key, square] : kSquareKeys) {
+            const bool digit = key <= Qt::Key_9;
+            type(key, keypad && digit ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(shownRing(1), shownColor(square));
+            QCOMPARE(m_window->ringCount(), 1);
+            type(Qt::Key_Backspace);
+            QCOMPARE(shownRing(1), kBody);
+            QCOMPARE(m_window->ringCount(), 0);
+        }
+        QCOMPARE(QApplication::focusWidget(), widget(focus.constData()));
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void determineJobByKeysAlone()
+    {
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        determineMode();
+        for (Qt::Key key : { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_5 })
+            type(key);
+        // Green has no tolerance meaning, exactly as a press on its square.
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid color"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("green is n/a for 4th ring!"));
+        QCOMPARE(m_window->ringCount(), 3);
+        // A window manager activates the window again after the box; here the test does.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QCOMPARE(QApplication::focusWidget(), widget("rbResistance"));
+        type(Qt::Key_G);
+        type(Qt::Key_S); // a fifth colour is ignored
+        QCOMPARE(shownRings(), QList<QColor>({ kYellow, kViolet, kRed, kGold }));
+        // Tab from the radio button reaches Go after Clear; Space presses it.
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget("btClear"));
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget("btGo"));
+        type(Qt::Key_Space);
+        QCOMPARE(lines().last(), u" Resistance = 4,7 k\u03A9"_qs);
+        QCOMPARE(lines().size(), 6);
+    }
+
+    void keysDoNothingInTheFindMode()
+    {
+        BoxAnswerer boxes;
+        focusOn("btGo");
+        for (const auto& [key, square] : kSquareKeys)
+            type(key);
+        type(Qt::Key_Backspace);
+        QCOMPARE(shownRings(), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(m_window->ringCount(), 0);
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void theValueFieldKeepsItsKeys_data()
+    {
+        QTest::addColumn<bool>("determine");
+        QTest::newRow("find mode") << false;
+        QTest::newRow("determine mode") << true;
+    }
+    void theValueFieldKeepsItsKeys()
+    {
+        QFETCH(bool, determine);
+        BoxAnswerer boxes;
+        if (determine) {
+            determineMode();
+            type(Qt::Key_1);
+        }
+        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        for (Qt::Key key : { Qt::Key_4, Qt::Key_G, Qt::Key_9, Qt::Key_S, Qt::Key_Backspace,
+                 Qt::Key_Comma, Qt::Key_7 })
+            type(key);
+        QTest::keyClick(widget("edResistance"), Qt::Key_0, Qt::KeypadModifier);
+        QCOMPARE(widget("edResistance")->property("text").toString(), QStringLiteral("4g9,70"));
+        const QColor first = determine ? kBrown : kBody;
+        QCOMPARE(shownRings(), QList<QColor>({ first, kBody, kBody, kBody }));
+        QCOMPARE(m_window->ringCount(), determine ? 1 : 0);
+    }
+
+    void findJobByKeysAlone()
+    {
+        BoxAnswerer boxes;
+        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("96"));
+        type(Qt::Key_Tab); // the unit
+        type(Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            type(Qt::Key_Tab); // past Clear and Go to the tolerance
+        QCOMPARE(QApplication::focusWidget(), widget("cbTolerance"));
+        for (int i = 0; i < 3; ++i)
+            type(Qt::Key_Up);
+        type(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), widget("btGo"));
+        type(Qt::Key_Space);
+        QCOMPARE(lines(),
+            QStringList({ u" Resistance = 96 \u03A9"_qs,
+                u" Nearest standard resistance = 100 \u03A9"_qs }));
+        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+    }
+
+    void f1TogglesTheHelpWindowFromAnywhere()
+    {
+        BoxAnswerer boxes;
+        m_opened->dir.write("help.txt", "Help text\n");
+        TfHelp help;
+        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        type(Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        type(Qt::Key_F1);
+        QVERIFY(!help.isVisible());
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        focusOn("btReset");
+        type(Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // A comma locale; the window reads its separator from the system.
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication app(argc, argv);
+    KeyboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "keyboard_test.moc"
