@@ -41,7 +41,7 @@ std::optional<std::string_view> DigitRingProblem(ColorCode c1, ColorCode c2)
     return std::nullopt;
 }
 
-void Determine(const ResistorsForm& form)
+void HideResultResistor(const ResistorsForm& form)
 {
     for (Shape* shape : form.resultBody)
         shape->setShown(false);
@@ -49,7 +49,38 @@ void Determine(const ResistorsForm& form)
         form.resultRing(ring).setShown(false);
         form.resultRing(ring).setFillColor(clBody);
     }
+}
 
+void WriteRingLines(
+    ResultsBox& results, ColorCode c1, ColorCode c2, ColorCode c3, std::optional<int> tolerance)
+{
+    results.appendLine(
+        " 1st ring = " + std::string(colorNames[c1]) + "; 1st digit value = " + std::to_string(c1));
+    results.appendLine(
+        " 2nd ring = " + std::string(colorNames[c2]) + "; 2nd digit value = " + std::to_string(c2));
+    results.appendLine(
+        " 3rd ring = " + std::string(colorNames[c3]) + "; multiplier = " + MultiplierText(c3));
+    if (tolerance) {
+        const int t = *tolerance;
+        results.appendLine(
+            " 4th ring = " + std::string(colorNames[CodeForTolerance(t).value_or(kBlack)])
+            + "; tolerance = " + std::to_string(t) + "%");
+    } else {
+        results.appendLine(" 4th ring not specified; tolerance supposed to be 20%");
+    }
+}
+
+void WriteResistance(ResultsBox& results, ColorCode c1, ColorCode c2, ColorCode c3)
+{
+    const Quantity resistance = InNaturalUnit((10.0 * c1 + c2) * Multiplier(c3));
+    results.appendLine("");
+    results.appendLine(
+        " Resistance = " + NumberText(resistance.value) + " " + std::string(resistance.unit));
+}
+
+void Determine(const ResistorsForm& form)
+{
+    HideResultResistor(form);
     const auto refuse = [&](std::string_view text) {
         form.messages->show("Invalid ring colors", text, MessageKind::Error);
     };
@@ -60,51 +91,12 @@ void Determine(const ResistorsForm& form)
         refuse("You must at least specify the color of the 3 first rings!");
         return;
     }
-    const std::optional<int> tolerance = FourthRingTolerance(form);
     if (const auto problem = DigitRingProblem(*c1, *c2)) {
         refuse(*problem);
         return;
     }
-
-    ResultsBox& results = *form.memoResults;
-    results.appendLine(" 1st ring = " + std::string(colorNames[*c1])
-        + "; 1st digit value = " + std::to_string(*c1));
-    results.appendLine(" 2nd ring = " + std::string(colorNames[*c2])
-        + "; 2nd digit value = " + std::to_string(*c2));
-    results.appendLine(
-        " 3rd ring = " + std::string(colorNames[*c3]) + "; multiplier = " + MultiplierText(*c3));
-    if (tolerance) {
-        const int t = *tolerance;
-        results.appendLine(
-            " 4th ring = " + std::string(colorNames[CodeForTolerance(t).value_or(kBlack)])
-            + "; tolerance = " + std::to_string(t) + "%");
-    } else {
-        results.appendLine(" 4th ring not specified; tolerance supposed to be 20%");
-    }
-
-    // The factors are applied one by one, as the colour code defines them.
-    double v = 10.0 * *c1 + *c2;
-    if (*c3 == kGold) {
-        v = v * 0.1;
-    } else if (*c3 == kSilver) {
-        v = v * 0.01;
-    } else {
-        for (int i = 0; i < *c3; ++i)
-            v = v * 10;
-    }
-    std::string_view u = kOhm;
-    if (v >= 1e9) {
-        v = v / 1e9;
-        u = kGigaOhm;
-    } else if (v >= 1e6) {
-        v = v / 1e6;
-        u = kMegaOhm;
-    } else if (v >= 1e3) {
-        v = v / 1e3;
-        u = kKiloOhm;
-    }
-    results.appendLine("");
-    results.appendLine(" Resistance = " + NumberText(v) + " " + std::string(u));
+    WriteRingLines(*form.memoResults, *c1, *c2, *c3, FourthRingTolerance(form));
+    WriteResistance(*form.memoResults, *c1, *c2, *c3);
 }
 
 } // namespace

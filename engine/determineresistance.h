@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Sets ringCount to 0 on every path past the first check, the refusals included.
+// Sets ringCount to 0 on every path, the refusals included, so that the next palette press
+// paints ring 1 again.
 void DetermineResistance(const ResistorsForm& form, std::int32_t& ringCount);
 
 } // namespace engine

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "engine/findstandard.h"
 
-#include "engine/integerentry.h"
 #include "engine/numberentry.h"
 #include "engine/numbertext.h"
+#include "engine/toleranceitems.h"
 #include "engine/units.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -81,19 +82,23 @@ double KeepWithinLimits(const ResistorsForm& form, double x, std::string_view un
     return x;
 }
 
-// Steps one unit down below 1 or one unit up above 1000, where there is such a unit.
-void StepUnit(double& x, std::string& u, std::string& line)
+// Steps one unit down below 1 or one unit up above 1000, where there is such a unit, and
+// writes the value in it on the line too.
+void StepUnit(double& x, std::string_view& u, std::string& line)
 {
-    if (x < 1 && u != kOhm) {
-        x = x * 1000;
-        u = u == kGigaOhm ? kMegaOhm : u == kMegaOhm ? kKiloOhm : kOhm;
-    } else if (x > 1000 && u != kGigaOhm) {
-        x = x / 1000;
-        u = u == kOhm ? kKiloOhm : u == kKiloOhm ? kMegaOhm : kGigaOhm;
+    const auto position = UnitPosition(u);
+    if (!position)
+        return;
+    if (x < 1 && *position > 0) {
+        x = x * kUnitStep;
+        u = kUnits[*position - 1].text;
+    } else if (x > kUnitStep && *position + 1 < kUnits.size()) {
+        x = x / kUnitStep;
+        u = kUnits[*position + 1].text;
     } else {
         return;
     }
-    line += " = " + NumberText(x) + " " + u;
+    line += " = " + NumberText(x) + " " + std::string(u);
 }
 
 // The third ring for v × multiplier = ohms; none where the palette has no such multiplier.
@@ -106,62 +111,54 @@ std::optional<ColorCode> MultiplierCode(int v, double ohms)
     return std::nullopt;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Paints the first two rings from the significant digits of r (1 ≤ r) and returns 10 d1 + d2.
+// Paints the first two rings from the first two significant digits of r, a single digit read
+// as 0 and that digit, and returns their value. Within the limits r lies between 1 and 91e9, so
+// its text is plain decimal.
 int PaintDigitRings(const ResistorsForm& form, double r)
 {
-    std::string t = NumberText(r);
-    // Large values come in exponent form; only the mantissa holds the digits.
-    t = t.substr(0, t.find('E'));
-    int d1 = 0;
-    int d2 = 0;
-    if (t.size() == 1)
-        form.resultRing(1).setFillColor(form.colorOf(kBlack));
-    int digitsMet = 0;
-    for (const char c : t) {
-        if (!IsDigit(c))
-            continue; // the decimal separator
-        const int k = ReadInteger(std::string(1, c));
-        ++digitsMet;
-        if (digitsMet == 1 && t.size() == 1) {
-            form.resultRing(2).setFillColor(form.colorOf(k));
-            d2 = k;
-        } else if (digitsMet == 1) {
-            form.resultRing(1).setFillColor(form.colorOf(k));
-            d1 = k;
-        } else if (digitsMet == 2) {
-            form.resultRing(2).setFillColor(form.colorOf(k));
-            d2 = k;
-        }
+    std::vector<int> digits;
+    for (const char c : NumberText(r)) {
+        if (c >= '0' && c <= '9')
+            digits.push_back(c - '0');
     }
-    return 10 * d1 + d2;
+    if (digits.size() == 1)
+        digits.insert(digits.begin(), 0);
+    form.resultRing(1).setFillColor(form.colorOf(digits[0]));
+    form.resultRing(2).setFillColor(form.colorOf(digits[1]));
+    return 10 * digits[0] + digits[1];
 }
 
 void PaintToleranceRing(const ResistorsForm& form)
 {
-    std::string text = form.cbTolerance->selectedText();
-    Rgb color = clBody;
-    if (text != "-----" && !text.empty()) {
-        text.pop_back(); // the percent sign
-        text.erase(0, text.find_first_not_of(' '));
-        if (const auto code = CodeForTolerance(ReadInteger(text)))
-            color = form.colorOf(*code);
-    }
-    form.resultRing(4).setFillColor(color);
+    const auto code = ToleranceItemCode(form.cbTolerance->selectedText());
+    form.resultRing(4).setFillColor(code ? form.colorOf(*code) : clBody);
+}
+
+// The rings of x in unit u: two digits, the multiplier and the tolerance chosen.
+void PaintResultRings(const ResistorsForm& form, double x, std::string_view u)
+{
+    double r = x;
+    while (r < 1)
+        r = r * 10;
+    const int v = PaintDigitRings(form, r);
+    const auto m = MultiplierCode(v, x * UnitFactor(u));
+    form.resultRing(3).setFillColor(m ? form.colorOf(*m) : clBody);
+    PaintToleranceRing(form);
+}
+
+void ShowResultResistor(const ResistorsForm& form)
+{
+    for (Shape* shape : form.resultBody)
+        shape->setShown(true);
+    for (int ring = 1; ring <= kInputRingCount; ++ring)
+        form.resultRing(ring).setShown(true);
 }
 
 } // namespace
 
 void FindStandard(const ResistorsForm& form, const StdValues& stdValues)
 {
-    for (Shape* shape : form.resultBody)
-        shape->setShown(true);
-    for (int ring = 1; ring <= kInputRingCount; ++ring)
-        form.resultRing(ring).setShown(true);
+    ShowResultResistor(form);
     for (int ring = 1; ring <= kInputRingCount; ++ring)
         form.inputRing(ring).setFillColor(clBody);
 
@@ -174,25 +171,19 @@ void FindStandard(const ResistorsForm& form, const StdValues& stdValues)
         return;
     }
 
-    std::string u = form.cbUResistance->selectedText();
-    form.memoResults->appendLine(" Resistance = " + NumberText(R) + " " + u);
+    const std::string unit = form.cbUResistance->selectedText();
+    form.memoResults->appendLine(" Resistance = " + NumberText(R) + " " + unit);
 
     const Normalised normalised = NormaliseIntoDecade(R);
     double x = NearestInDecade(normalised.x, stdValues) / normalised.factor;
-    x = KeepWithinLimits(form, x, u);
+    x = KeepWithinLimits(form, x, unit);
 
-    std::string line = " Nearest standard resistance = " + NumberText(x) + " " + u;
+    std::string line = " Nearest standard resistance = " + NumberText(x) + " " + unit;
+    std::string_view u = unit;
     StepUnit(x, u, line);
     form.memoResults->appendLine(line);
 
-    double r = x;
-    while (r < 1)
-        r = r * 10;
-    const int v = PaintDigitRings(form, r);
-
-    const auto m = MultiplierCode(v, x * UnitFactor(u));
-    form.resultRing(3).setFillColor(m ? form.colorOf(*m) : clBody);
-    PaintToleranceRing(form);
+    PaintResultRings(form, x, u);
     form.edResistance->giveFocus();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/colorcode.h"
-#include "engine/controls.h"
+#include "engine/windowinterfaces.h"
 
 #include <array>
 

@@ -3,6 +3,8 @@
 // "Inf", or the refusal; never an exception, which would become the error report.
 #include "engine/findstandard.h"
 #include "engine/numbertext.h"
+#include "engine/toleranceitems.h"
+#include "engine/units.h"
 
 #include "e24.h"
 #include "fakeform.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-const char* const kUnits[] = { "\u03A9", "k\u03A9", "M\u03A9", "G\u03A9" };
-const char* const kTolerances[] = { "  1%", "  2%", "  3%", "  4%", "  5%", "10%", "20%", "-----" };
 const char* const kSeparators[] = { ",", "." };
 
 } // namespace
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3)
         return 0;
     FakeWindow window;
-    window.cbUResistance.selected = kUnits[data[0] % 4];
-    window.cbTolerance.selected = kTolerances[data[1] % 8];
+    window.cbUResistance.selected = engine::kUnits[data[0] % engine::kUnits.size()].text;
+    window.cbTolerance.selected = engine::kToleranceItems[data[1] % engine::kToleranceItems.size()];
     engine::SetDecimalSeparator(kSeparators[data[2] % 2]);
     window.edResistance.value.assign(reinterpret_cast<const char*>(data) + 3, size - 3);
     try {

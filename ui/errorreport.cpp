@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/errorreport.h"
 
+#include "ui/utf8.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -45,7 +47,7 @@ void RunGuarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorReport(QString::fromUtf8(error.what()));
+        ShowErrorReport(FromUtf8(error.what()));
     } catch (...) {
         ShowErrorReport(QStringLiteral("Unknown error"));
     }

@@ -3,6 +3,7 @@
 
 #include "engine/helptext.h"
 #include "ui/errorreport.h"
+#include "ui/utf8.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -70,7 +71,7 @@ void TfHelp::loadText()
 {
     const std::string text = engine::ReadHelpText();
     // Invalid UTF-8 becomes replacement characters.
-    memoHelp->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    memoHelp->setPlainText(FromUtf8(text));
 }
 
 void TfHelp::btCloseClick()

@@ -4,14 +4,19 @@
 #include "engine/job.h"
 #include "engine/numbertext.h"
 #include "engine/ringselection.h"
+#include "engine/toleranceitems.h"
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
-#include "ui/controls.h"
 #include "ui/decimalseparator.h"
+#include "ui/dropdownwidget.h"
+#include "ui/editwidget.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
-#include "ui/messageboxes.h"
+#include "ui/messageboxeswidget.h"
+#include "ui/radiobuttonwidget.h"
+#include "ui/resultsboxwidget.h"
 #include "ui/shapewidget.h"
+#include "ui/utf8.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -32,9 +37,6 @@ constexpr int kItemHeight = 23;
 const QString kVersionLine
     = QStringLiteral("Version 1.0, by the Tarnvik developers, released 22 December 2026");
 
-constexpr const char* kSquareNames[engine::kColorCount]
-    = { "shBlack", "shBrown", "shRed", "shOrange", "shYellow", "shGreen", "shBlue", "shViolet",
-          "shGray", "shWhite", "shGold", "shSilver" };
 constexpr int kSquareLefts[engine::kColorCount]
     = { 38, 80, 120, 160, 200, 240, 280, 320, 360, 400, 440, 480 };
 constexpr int kInputRingLefts[engine::kInputRingCount] = { 299, 316, 333, 352 };
@@ -54,6 +56,13 @@ QFont InterfaceFont(QFont font)
     return font;
 }
 
+// shBlack, shBrown, ... shSilver.
+QString SquareName(engine::ColorCode code)
+{
+    const QString name = FromUtf8(engine::colorNames[code]);
+    return QStringLiteral("sh") + name.front().toUpper() + name.mid(1);
+}
+
 // The key that presses a palette square: the digit of its colour, G for gold, S for silver.
 QString SquareKey(engine::ColorCode code)
 {
@@ -62,14 +71,25 @@ QString SquareKey(engine::ColorCode code)
     return code == engine::kGold ? QStringLiteral("G") : QStringLiteral("S");
 }
 
-QString FromUtf8(std::string_view text)
+template <std::size_t N> QStringList ItemTexts(const std::array<std::string_view, N>& texts)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QStringList items;
+    for (const std::string_view text : texts)
+        items << FromUtf8(text);
+    return items;
 }
 
-void Place(QWidget* widget, const char* name, QRect geometry, bool largeFont)
+QStringList UnitTexts()
 {
-    widget->setObjectName(QString::fromLatin1(name));
+    QStringList items;
+    for (const engine::Unit& unit : engine::kUnits)
+        items << FromUtf8(unit.text);
+    return items;
+}
+
+void Place(QWidget* widget, const QString& name, QRect geometry, bool largeFont)
+{
+    widget->setObjectName(name);
     widget->setGeometry(geometry);
     if (largeFont) {
         QFont font = widget->font();
@@ -78,19 +98,68 @@ void Place(QWidget* widget, const char* name, QRect geometry, bool largeFont)
     }
 }
 
-QLabel* AddLabel(QWidget* client, const char* name, const QString& text, QRect geometry)
+void AddLabel(QWidget* client, const QString& name, const QString& text, QRect geometry)
 {
     auto* label = new QLabel(text, client);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(label, name, geometry, true);
-    return label;
+}
+
+ShapeWidget* AddShape(QWidget* client, const QString& name, QRect geometry, engine::Rgb fill,
+    ShapeWidget::Naming naming = ShapeWidget::Naming::None)
+{
+    auto* shape = new ShapeWidget(fill, naming, client);
+    Place(shape, name, geometry, false);
+    return shape;
+}
+
+// A drawn resistor: body and leads, then four rings named prefix1 to prefix4.
+struct DrawnResistor
+{
+    std::array<ShapeWidget*, 3> bodyAndLeads;
+    std::array<ShapeWidget*, engine::kInputRingCount> rings;
+};
+
+struct NamedRect
+{
+    const char* name;
+    QRect geometry;
+};
+
+DrawnResistor AddResistor(QWidget* client, NamedRect body, NamedRect leftLead, NamedRect rightLead,
+    const int (&ringLefts)[engine::kInputRingCount], const char* ringPrefix)
+{
+    DrawnResistor resistor {};
+    resistor.bodyAndLeads = { AddShape(client, body.name, body.geometry, engine::clBody),
+        AddShape(client, leftLead.name, leftLead.geometry, engine::clLead),
+        AddShape(client, rightLead.name, rightLead.geometry, engine::clLead) };
+    for (int i = 0; i < engine::kInputRingCount; ++i) {
+        const QRect ring(ringLefts[i], body.geometry.top(), 10, body.geometry.height());
+        resistor.rings[i] = AddShape(client, ringPrefix + QString::number(i + 1), ring,
+            engine::clBody, ShapeWidget::Naming::ByColor);
+    }
+    return resistor;
 }
 
 } // namespace
 
+// The controls that creation wires together, as Qt widgets, while the window is built.
+struct TfResistors::Controls
+{
+    RadioButtonWidget* rbResistor = nullptr;
+    EditWidget* edResistance = nullptr;
+    DropDownWidget* cbUResistance = nullptr;
+    DropDownWidget* cbTolerance = nullptr;
+    RadioButtonWidget* rbResistance = nullptr;
+    QPushButton* btClear = nullptr;
+    ResultsBoxWidget* memoResults = nullptr;
+    QPushButton* btGo = nullptr;
+    QPushButton* btReset = nullptr;
+};
+
 TfResistors::TfResistors(QWidget* parent)
     : QMainWindow(parent)
-    , m_messages(std::make_unique<MessageBoxes>(this))
+    , m_messages(std::make_unique<MessageBoxesWidget>(this))
 {
     fResistors = this;
     setObjectName(QStringLiteral("fResistors"));
@@ -98,10 +167,10 @@ TfResistors::TfResistors(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(InterfaceFont(font()));
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(m_client);
-    createControls(m_client);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    createControls(client);
     createMenu();
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     move(kPosition);
@@ -117,46 +186,78 @@ TfResistors::~TfResistors()
 
 void TfResistors::createControls(QWidget* client)
 {
-    using engine::clBody;
-    using engine::clLead;
+    Controls controls;
+    createFindControls(client, controls);
+    createDetermineControls(client, controls);
+    createResultControls(client, controls);
+    connectButtons(controls);
 
-    rbResistor = new RadioButton(QStringLiteral(" Find standard resistor"), client);
-    Place(rbResistor, "rbResistor", { 10, 10, 193, 27 }, true);
-    rbResistor->setChecked(true);
-    AddLabel(client, "Label1", QStringLiteral("Resistance value"), { 32, 52, 124, 23 });
-    edResistance = new ValueEdit(client);
-    Place(edResistance, "edResistance", { 162, 48, 57, 31 }, true);
-    cbUResistance = new DropDown({ FromUtf8(engine::kOhm), FromUtf8(engine::kKiloOhm),
-                                     FromUtf8(engine::kMegaOhm), FromUtf8(engine::kGigaOhm) },
-        kItemHeight, client);
-    Place(cbUResistance, "cbUResistance", { 226, 48, 53, 31 }, true);
-    cbUResistance->setCurrentIndex(1);
-    AddLabel(client, "Label3", QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
-    cbTolerance
-        = new DropDown({ QStringLiteral("  1%"), QStringLiteral("  2%"), QStringLiteral("  3%"),
-                           QStringLiteral("  4%"), QStringLiteral("  5%"), QStringLiteral("10%"),
-                           QStringLiteral("20%"), QStringLiteral("-----") },
-            kItemHeight, client);
-    Place(cbTolerance, "cbTolerance", { 393, 48, 58, 31 }, true);
-    cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
-
-    rbResistance = new RadioButton(QStringLiteral(" Determine resistance value"), client);
-    Place(rbResistance, "rbResistance", { 10, 104, 234, 27 }, true);
-    AddLabel(
-        client, "Label2", QStringLiteral("Choose color of resistor rings"), { 32, 142, 222, 23 });
-
-    addShape("Shape1", { 290, 139, 81, 28 }, clBody, false);
-    addShape("Shape2", { 266, 151, 25, 4 }, clLead, false);
-    addShape("Shape3", { 371, 151, 25, 4 }, clLead, false);
-    for (int i = 0; i < engine::kInputRingCount; ++i) {
-        const auto name = QByteArray("shRing") + QByteArray::number(i + 1);
-        m_form.ringShapes[i]
-            = addShape(name.constData(), { kInputRingLefts[i], 139, 10, 28 }, clBody, true);
+    // The Tab key visits only the checked one of the two radio buttons.
+    for (RadioButtonWidget* button : { controls.rbResistor, controls.rbResistance }) {
+        const auto followCheck = [button] {
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        followCheck();
+        connect(button, &QRadioButton::toggled, this, followCheck);
     }
+    QWidget* order[] = { controls.rbResistor, controls.edResistance, controls.cbUResistance,
+        controls.rbResistance, controls.btClear, controls.btGo, controls.cbTolerance,
+        controls.btReset };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    m_form.rbResistor = controls.rbResistor;
+    m_form.rbResistance = controls.rbResistance;
+    m_form.edResistance = controls.edResistance;
+    m_form.cbUResistance = controls.cbUResistance;
+    m_form.cbTolerance = controls.cbTolerance;
+    m_form.memoResults = controls.memoResults;
+    m_form.messages = m_messages.get();
+
+    pAbout = new AboutNotice(this);
+}
+
+void TfResistors::createFindControls(QWidget* client, Controls& controls)
+{
+    controls.rbResistor = new RadioButtonWidget(QStringLiteral(" Find standard resistor"), client);
+    Place(controls.rbResistor, QStringLiteral("rbResistor"), { 10, 10, 193, 27 }, true);
+    controls.rbResistor->setChecked(true);
+    AddLabel(
+        client, QStringLiteral("Label1"), QStringLiteral("Resistance value"), { 32, 52, 124, 23 });
+    controls.edResistance = new EditWidget(client);
+    Place(controls.edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, true);
+    controls.cbUResistance = new DropDownWidget(UnitTexts(), kItemHeight, client);
+    Place(controls.cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, true);
+    controls.cbUResistance->setCurrentIndex(1);
+    AddLabel(client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
+    controls.cbTolerance
+        = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
+    Place(controls.cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, true);
+    controls.cbTolerance->setCurrentIndex(controls.cbTolerance->count() - 1);
+}
+
+void TfResistors::createDetermineControls(QWidget* client, Controls& controls)
+{
+    controls.rbResistance
+        = new RadioButtonWidget(QStringLiteral(" Determine resistance value"), client);
+    Place(controls.rbResistance, QStringLiteral("rbResistance"), { 10, 104, 234, 27 }, true);
+    AddLabel(client, QStringLiteral("Label2"), QStringLiteral("Choose color of resistor rings"),
+        { 32, 142, 222, 23 });
+    const DrawnResistor input
+        = AddResistor(client, { "Shape1", { 290, 139, 81, 28 } }, { "Shape2", { 266, 151, 25, 4 } },
+            { "Shape3", { 371, 151, 25, 4 } }, kInputRingLefts, "shRing");
+    std::copy(input.rings.begin(), input.rings.end(), m_form.ringShapes.begin());
+    createPalette(client);
+    controls.btClear = new QPushButton(QStringLiteral("Clear"), client);
+    Place(controls.btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, false);
+}
+
+void TfResistors::createPalette(QWidget* client)
+{
     for (engine::ColorCode code = 0; code < engine::kColorCount; ++code) {
         auto* square = new ShapeWidget(
             engine::DisplayColor(code), ShapeWidget::Naming::ByColor, client, SquareKey(code));
-        Place(square, kSquareNames[code], { kSquareLefts[code], 184, 25, 25 }, false);
+        Place(square, SquareName(code), { kSquareLefts[code], 184, 25, 25 }, false);
         m_form.colorShapes[code] = square;
         connect(square, &ShapeWidget::pressed, this, [this, code] {
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
@@ -166,66 +267,35 @@ void TfResistors::createControls(QWidget* client)
         auto* shortcut = new QShortcut(QKeySequence(square->key()), this);
         connect(shortcut, &QShortcut::activated, square, &ShapeWidget::pressed);
     }
-    btClear = new QPushButton(QStringLiteral("Clear"), client);
-    Place(btClear, "btClear", { 520, 184, 50, 25 }, false);
-
-    memoResults = new ResultsBox(client);
-    Place(memoResults, "memoResults", { 10, 232, 415, 168 }, true);
-    memoResults->setFocusPolicy(Qt::ClickFocus);
-
-    m_form.resultBody = { addShape("Shape4", { 465, 264, 81, 28 }, clBody, false),
-        addShape("Shape5", { 441, 276, 25, 4 }, clLead, false),
-        addShape("Shape6", { 545, 276, 25, 4 }, clLead, false) };
-    for (int i = 0; i < engine::kInputRingCount; ++i) {
-        const auto name = QByteArray("shRRing") + QByteArray::number(i + 1);
-        m_form.ringShapes[engine::kInputRingCount + i]
-            = addShape(name.constData(), { kResultRingLefts[i], 264, 10, 28 }, clBody, true);
-    }
-
-    btGo = new QPushButton(QStringLiteral("Go!"), client);
-    Place(btGo, "btGo", { 376, 424, 90, 31 }, false);
-    btReset = new QPushButton(QStringLiteral("Reset"), client);
-    Place(btReset, "btReset", { 481, 424, 90, 31 }, false);
-
-    connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
-    // Backspace is the value field's own too, so there it still deletes a character.
-    auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
-    connect(clearKey, &QShortcut::activated, btClear, &QPushButton::click);
-    connect(btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
-    connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
-
-    // The Tab key visits only the checked one of the two radio buttons.
-    const auto followCheck = [](RadioButton* button) {
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    for (RadioButton* button : { rbResistor, rbResistance }) {
-        followCheck(button);
-        connect(
-            button, &QRadioButton::toggled, this, [followCheck, button] { followCheck(button); });
-    }
-    QWidget* order[] = { rbResistor, edResistance, cbUResistance, rbResistance, btClear, btGo,
-        cbTolerance, btReset };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    m_form.rbResistor = rbResistor;
-    m_form.rbResistance = rbResistance;
-    m_form.edResistance = edResistance;
-    m_form.cbUResistance = cbUResistance;
-    m_form.cbTolerance = cbTolerance;
-    m_form.memoResults = memoResults;
-    m_form.messages = m_messages.get();
-
-    pAbout = new AboutNotice(this);
 }
 
-ShapeWidget* TfResistors::addShape(
-    const char* name, QRect geometry, engine::Rgb fill, bool namedByColor)
+void TfResistors::createResultControls(QWidget* client, Controls& controls)
 {
-    using Naming = ShapeWidget::Naming;
-    auto* shape = new ShapeWidget(fill, namedByColor ? Naming::ByColor : Naming::None, m_client);
-    Place(shape, name, geometry, false);
-    return shape;
+    controls.memoResults = new ResultsBoxWidget(client);
+    Place(controls.memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, true);
+    controls.memoResults->setFocusPolicy(Qt::ClickFocus);
+    const DrawnResistor result
+        = AddResistor(client, { "Shape4", { 465, 264, 81, 28 } }, { "Shape5", { 441, 276, 25, 4 } },
+            { "Shape6", { 545, 276, 25, 4 } }, kResultRingLefts, "shRRing");
+    std::copy(result.bodyAndLeads.begin(), result.bodyAndLeads.end(), m_form.resultBody.begin());
+    std::copy(result.rings.begin(), result.rings.end(),
+        m_form.ringShapes.begin() + engine::kInputRingCount);
+    controls.btGo = new QPushButton(QStringLiteral("Go!"), client);
+    Place(controls.btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, false);
+    controls.btReset = new QPushButton(QStringLiteral("Reset"), client);
+    Place(controls.btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, false);
+}
+
+void TfResistors::connectButtons(const Controls& controls)
+{
+    connect(
+        controls.btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
+    connect(controls.btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
+    connect(
+        controls.btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
+    // Backspace is the value field's own too, so there it still deletes a character.
+    auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
+    connect(clearKey, &QShortcut::activated, controls.btClear, &QPushButton::click);
 }
 
 void TfResistors::createMenu()

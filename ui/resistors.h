@@ -11,15 +11,7 @@
 #include <memory>
 
 class AboutNotice;
-class DropDown;
-class MessageBoxes;
-class QAction;
-class QLabel;
-class QPushButton;
-class RadioButton;
-class ResultsBox;
-class ShapeWidget;
-class ValueEdit;
+class MessageBoxesWidget;
 
 class TfResistors : public QMainWindow
 {
@@ -44,24 +36,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct Controls;
+
     void FormCreate();
     void createControls(QWidget* client);
+    void createFindControls(QWidget* client, Controls& controls);
+    void createDetermineControls(QWidget* client, Controls& controls);
+    void createPalette(QWidget* client);
+    void createResultControls(QWidget* client, Controls& controls);
+    void connectButtons(const Controls& controls);
     void createMenu();
-    ShapeWidget* addShape(const char* name, QRect geometry, engine::Rgb fill, bool namedByColor);
 
-    QWidget* m_client = nullptr;
-    RadioButton* rbResistor = nullptr;
-    RadioButton* rbResistance = nullptr;
-    ValueEdit* edResistance = nullptr;
-    DropDown* cbUResistance = nullptr;
-    DropDown* cbTolerance = nullptr;
-    ResultsBox* memoResults = nullptr;
-    QPushButton* btClear = nullptr;
-    QPushButton* btGo = nullptr;
-    QPushButton* btReset = nullptr;
     AboutNotice* pAbout = nullptr;
-    std::unique_ptr<MessageBoxes> m_messages;
+    std::unique_ptr<MessageBoxesWidget> m_messages;
 
+    // The controls as the jobs see them; the window keeps no other pointers to them.
     engine::ResistorsForm m_form;
     engine::StdValues m_stdValues {};
     std::int32_t m_ringCount = 0;

@@ -2,7 +2,7 @@
 // A filled rectangle with a one-pixel black outline: resistor bodies, leads, rings and squares.
 #pragma once
 
-#include "engine/controls.h"
+#include "engine/windowinterfaces.h"
 
 #include <QWidget>
 

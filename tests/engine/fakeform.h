@@ -3,9 +3,10 @@
 #pragma once
 
 #include "engine/colorcode.h"
-#include "engine/controls.h"
 #include "engine/resistorsform.h"
+#include "engine/toleranceitems.h"
 #include "engine/units.h"
+#include "engine/windowinterfaces.h"
 
 #include <array>
 #include <ostream>
@@ -88,7 +89,7 @@ struct FakeWindow
     {
         rbResistor.checked = true;
         cbUResistance.selected = std::string(engine::kKiloOhm);
-        cbTolerance.selected = "-----";
+        cbTolerance.selected = std::string(engine::kNoTolerance);
         form.rbResistor = &rbResistor;
         form.rbResistance = &rbResistance;
         form.edResistance = &edResistance;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The operations of the main window that the jobs use; the ui implements them over its widgets.
+// The operations of the main window that the jobs use, one interface a kind of control; the
+// ui implements them over its widgets.
 #pragma once
 
 #include "engine/colorcode.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/controls.h"
+#include "ui/dropdownwidget.h"
 
 #include <QStyledItemDelegate>
 
@@ -24,23 +24,9 @@ private:
 
 } // namespace
 
-DropDown::DropDown(const QStringList& items, int itemHeight, QWidget* parent)
+DropDownWidget::DropDownWidget(const QStringList& items, int itemHeight, QWidget* parent)
     : QComboBox(parent)
 {
     addItems(items);
     setItemDelegate(new FixedHeightDelegate(itemHeight, this));
-}
-
-ResultsBox::ResultsBox(QWidget* parent)
-    : QPlainTextEdit(parent)
-{
-    setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void ResultsBox::appendLine(std::string_view line)
-{
-    appendPlainText(QString::fromUtf8(line.data(), qsizetype(line.size())));
 }

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "ui/resultsboxwidget.h"
+
+#include "ui/utf8.h"
+
+ResultsBoxWidget::ResultsBoxWidget(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ResultsBoxWidget::appendLine(std::string_view line)
+{
+    appendPlainText(FromUtf8(line));
+}
