@@ -141,21 +141,17 @@ DrawnResistor AddResistor(QWidget* client, NamedRect body, NamedRect leftLead, N
     return resistor;
 }
 
-} // namespace
-
-// The controls that creation wires together, as Qt widgets, while the window is built.
-struct TfResistors::Controls
+// The Tab key visits only the checked one of the two radio buttons.
+void TabOnlyWhenChecked(QRadioButton* button)
 {
-    RadioButtonWidget* rbResistor = nullptr;
-    EditWidget* edResistance = nullptr;
-    DropDownWidget* cbUResistance = nullptr;
-    DropDownWidget* cbTolerance = nullptr;
-    RadioButtonWidget* rbResistance = nullptr;
-    QPushButton* btClear = nullptr;
-    ResultsBoxWidget* memoResults = nullptr;
-    QPushButton* btGo = nullptr;
-    QPushButton* btReset = nullptr;
-};
+    const auto followCheck = [button] {
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    followCheck();
+    QObject::connect(button, &QRadioButton::toggled, button, followCheck);
+}
+
+} // namespace
 
 TfResistors::TfResistors(QWidget* parent)
     : QMainWindow(parent)
@@ -186,61 +182,45 @@ TfResistors::~TfResistors()
 
 void TfResistors::createControls(QWidget* client)
 {
-    Controls controls;
-    createFindControls(client, controls);
-    createDetermineControls(client, controls);
-    createResultControls(client, controls);
-    connectButtons(controls);
-
-    // The Tab key visits only the checked one of the two radio buttons.
-    for (RadioButtonWidget* button : { controls.rbResistor, controls.rbResistance }) {
-        const auto followCheck = [button] {
-            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        };
-        followCheck();
-        connect(button, &QRadioButton::toggled, this, followCheck);
-    }
-    QWidget* order[] = { controls.rbResistor, controls.edResistance, controls.cbUResistance,
-        controls.rbResistance, controls.btClear, controls.btGo, controls.cbTolerance,
-        controls.btReset };
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    m_form.rbResistor = controls.rbResistor;
-    m_form.rbResistance = controls.rbResistance;
-    m_form.edResistance = controls.edResistance;
-    m_form.cbUResistance = controls.cbUResistance;
-    m_form.cbTolerance = controls.cbTolerance;
-    m_form.memoResults = controls.memoResults;
+    createFindControls(client);
+    createDetermineControls(client);
+    createResultControls(client);
+    setKeyboardOrder();
     m_form.messages = m_messages.get();
-
     pAbout = new AboutNotice(this);
 }
 
-void TfResistors::createFindControls(QWidget* client, Controls& controls)
+void TfResistors::createFindControls(QWidget* client)
 {
-    controls.rbResistor = new RadioButtonWidget(QStringLiteral(" Find standard resistor"), client);
-    Place(controls.rbResistor, QStringLiteral("rbResistor"), { 10, 10, 193, 27 }, true);
-    controls.rbResistor->setChecked(true);
+    auto* rbResistor = new RadioButtonWidget(QStringLiteral(" Find standard resistor"), client);
+    Place(rbResistor, QStringLiteral("rbResistor"), { 10, 10, 193, 27 }, true);
+    rbResistor->setChecked(true);
+    TabOnlyWhenChecked(rbResistor);
     AddLabel(
         client, QStringLiteral("Label1"), QStringLiteral("Resistance value"), { 32, 52, 124, 23 });
-    controls.edResistance = new EditWidget(client);
-    Place(controls.edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, true);
-    controls.cbUResistance = new DropDownWidget(UnitTexts(), kItemHeight, client);
-    Place(controls.cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, true);
-    controls.cbUResistance->setCurrentIndex(1);
+    auto* edResistance = new EditWidget(client);
+    Place(edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, true);
+    auto* cbUResistance = new DropDownWidget(UnitTexts(), kItemHeight, client);
+    Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, true);
+    cbUResistance->setCurrentIndex(1);
     AddLabel(client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
-    controls.cbTolerance
-        = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
-    Place(controls.cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, true);
-    controls.cbTolerance->setCurrentIndex(controls.cbTolerance->count() - 1);
+    auto* cbTolerance = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
+    Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, true);
+    cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
+
+    m_form.rbResistor = rbResistor;
+    m_form.edResistance = edResistance;
+    m_form.cbUResistance = cbUResistance;
+    m_form.cbTolerance = cbTolerance;
 }
 
-void TfResistors::createDetermineControls(QWidget* client, Controls& controls)
+void TfResistors::createDetermineControls(QWidget* client)
 {
-    controls.rbResistance
+    auto* rbResistance
         = new RadioButtonWidget(QStringLiteral(" Determine resistance value"), client);
-    Place(controls.rbResistance, QStringLiteral("rbResistance"), { 10, 104, 234, 27 }, true);
+    Place(rbResistance, QStringLiteral("rbResistance"), { 10, 104, 234, 27 }, true);
+    TabOnlyWhenChecked(rbResistance);
+    m_form.rbResistance = rbResistance;
     AddLabel(client, QStringLiteral("Label2"), QStringLiteral("Choose color of resistor rings"),
         { 32, 142, 222, 23 });
     const DrawnResistor input
@@ -248,8 +228,13 @@ void TfResistors::createDetermineControls(QWidget* client, Controls& controls)
             { "Shape3", { 371, 151, 25, 4 } }, kInputRingLefts, "shRing");
     std::copy(input.rings.begin(), input.rings.end(), m_form.ringShapes.begin());
     createPalette(client);
-    controls.btClear = new QPushButton(QStringLiteral("Clear"), client);
-    Place(controls.btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, false);
+
+    auto* btClear = new QPushButton(QStringLiteral("Clear"), client);
+    Place(btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, false);
+    connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
+    // Backspace is the value field's own too, so there it still deletes a character.
+    auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
+    connect(clearKey, &QShortcut::activated, btClear, &QPushButton::click);
 }
 
 void TfResistors::createPalette(QWidget* client)
@@ -269,33 +254,35 @@ void TfResistors::createPalette(QWidget* client)
     }
 }
 
-void TfResistors::createResultControls(QWidget* client, Controls& controls)
+void TfResistors::createResultControls(QWidget* client)
 {
-    controls.memoResults = new ResultsBoxWidget(client);
-    Place(controls.memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, true);
-    controls.memoResults->setFocusPolicy(Qt::ClickFocus);
+    auto* memoResults = new ResultsBoxWidget(client);
+    Place(memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, true);
+    memoResults->setFocusPolicy(Qt::ClickFocus);
+    m_form.memoResults = memoResults;
     const DrawnResistor result
         = AddResistor(client, { "Shape4", { 465, 264, 81, 28 } }, { "Shape5", { 441, 276, 25, 4 } },
             { "Shape6", { 545, 276, 25, 4 } }, kResultRingLefts, "shRRing");
     std::copy(result.bodyAndLeads.begin(), result.bodyAndLeads.end(), m_form.resultBody.begin());
     std::copy(result.rings.begin(), result.rings.end(),
         m_form.ringShapes.begin() + engine::kInputRingCount);
-    controls.btGo = new QPushButton(QStringLiteral("Go!"), client);
-    Place(controls.btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, false);
-    controls.btReset = new QPushButton(QStringLiteral("Reset"), client);
-    Place(controls.btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, false);
+
+    auto* btGo = new QPushButton(QStringLiteral("Go!"), client);
+    Place(btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, false);
+    connect(btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
+    auto* btReset = new QPushButton(QStringLiteral("Reset"), client);
+    Place(btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, false);
+    connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
 }
 
-void TfResistors::connectButtons(const Controls& controls)
+void TfResistors::setKeyboardOrder()
 {
-    connect(
-        controls.btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
-    connect(controls.btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
-    connect(
-        controls.btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
-    // Backspace is the value field's own too, so there it still deletes a character.
-    auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
-    connect(clearKey, &QShortcut::activated, controls.btClear, &QPushButton::click);
+    const char* const order[] = { "rbResistor", "edResistance", "cbUResistance", "rbResistance",
+        "btClear", "btGo", "cbTolerance", "btReset" };
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(findChild<QWidget*>(QLatin1String(order[i - 1])),
+            findChild<QWidget*>(QLatin1String(order[i])));
+    }
 }
 
 void TfResistors::createMenu()

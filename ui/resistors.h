@@ -36,15 +36,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Controls;
-
     void FormCreate();
     void createControls(QWidget* client);
-    void createFindControls(QWidget* client, Controls& controls);
-    void createDetermineControls(QWidget* client, Controls& controls);
+    void createFindControls(QWidget* client);
+    void createDetermineControls(QWidget* client);
     void createPalette(QWidget* client);
-    void createResultControls(QWidget* client, Controls& controls);
-    void connectButtons(const Controls& controls);
+    void createResultControls(QWidget* client);
+    void setKeyboardOrder();
     void createMenu();
 
     AboutNotice* pAbout = nullptr;
