@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The whole program for 64-bit Windows, built on Debian: Qt from Debian's own source once
+# (scripts/qt-windows.sh, cached outside the clone), then tarnvik.exe and its tests with
+# warnings as errors, the tests run under wine64 on a virtual X server, and the zip for users
+# in build/windows/. With --engine-only, just the engine and its tests, which need no Qt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+say() { echo "windows: $*"; }
+TARNVIK_EXTRA_PACKAGES="g++-mingw-w64-x86-64 googletest wine64 zip" bash scripts/setup.sh
+
+if [ "${1:-}" = --engine-only ]; then
+    cmake --preset windows-engine
+    cmake --build --preset windows-engine --parallel "$(nproc)"
+    ctest --preset windows-engine
+    exit 0
+fi
+
+TARNVIK_WINDOWS_QT=$(bash scripts/qt-windows.sh | tail -n 1)
+export TARNVIK_WINDOWS_QT
+say "building with the Qt in $TARNVIK_WINDOWS_QT"
+cmake --preset windows
+cmake --build --preset windows --parallel "$(nproc)"
+
+# wine draws even the offscreen tests' fonts through its display driver.
+source scripts/virtual-display.sh
+scratch=$(mktemp -d)
+VIRTUAL_DISPLAY_PID=""
+trap '[ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID"; rm -rf "$scratch"' EXIT
+start_virtual_display "$scratch"
+ctest --preset windows
+
+say "packing the zip"
+(cd build/windows && cpack -G ZIP >/dev/null)
+zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
+say "$zip: $(du -h "$zip" | cut -f1)"

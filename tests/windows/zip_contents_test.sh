@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Packs the Windows zip as a user gets it and checks it: one top folder holding a stripped 64-bit
+# window program that needs no DLL beyond Windows' own, the data files as in data/, the README,
+# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in.
+set -euo pipefail
+build_dir="$1"
+source_dir="$2"
+objdump="$3"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "zip: $*"; exit 1; }
+
+cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
+zip=$(ls "$work"/out/tarnvik-*-windows-x64.zip)
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$zip")
+top=$(ls "$work/unpacked")
+[ "$top" = "$(basename "$zip" .zip)" ] || fail "top folder is '$top'"
+cd "$work/unpacked/$top"
+
+for file in tarnvik.exe resistors.txt help.txt README.txt LICENSE.txt \
+    licences/QT-NOTICE.txt licences/QT-BUILD.txt licences/LGPL-3.0-only.txt \
+    licences/GPL-3.0-only.txt licences/THIRD-PARTY.txt; do
+    [ -s "$file" ] || fail "no $file"
+done
+cmp -s resistors.txt "$source_dir/data/resistors.txt" || fail "resistors.txt differs from data/"
+cmp -s help.txt "$source_dir/data/help.txt" || fail "help.txt differs from data/"
+
+# A window program (no console), 64-bit, stripped, and nothing to install beside it.
+file tarnvik.exe | grep -q 'PE32+ executable (GUI) x86-64' || fail "$(file tarnvik.exe)"
+"$objdump" -h tarnvik.exe | grep -q '\.debug' && fail "tarnvik.exe is not stripped"
+"$objdump" -h tarnvik.exe | grep -q '\.symtab' && fail "tarnvik.exe has a symbol table"
+dlls=$("$objdump" -p tarnvik.exe | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+while read -r dll; do
+    case "$dll" in
+    qt6* | libstdc++* | libgcc* | libwinpthread* | zlib* | libpng* | libfreetype* | libharfbuzz* | libpcre2*)
+        fail "tarnvik.exe needs $dll beside it" ;;
+    esac
+done <<<"$dlls"
+echo "$dlls" | grep -qx 'kernel32.dll' || fail "imports no kernel32.dll: $dlls"
+
+# Every licence text that the third-party list names is there, and the main parts are listed.
+for text in $(sed -n 's/^  text://p' licences/THIRD-PARTY.txt); do
+    [ -s "licences/$text" ] || fail "THIRD-PARTY.txt names licences/$text, which is missing"
+done
+for part in zlib libpng libjpeg pcre2 harfbuzz-ng freetype double-conversion md4c; do
+    grep -q "in Qt's src/3rdparty/$part\$" licences/THIRD-PARTY.txt || fail "no licence for $part"
+done
+grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' licences/LGPL-3.0-only.txt || fail "LGPL text"
+grep -q 'qt6-base' licences/QT-BUILD.txt || fail "QT-BUILD.txt names no source package"
+grep -q 'MIT License' LICENSE.txt || fail "LICENSE.txt"
+grep -q 'double-click tarnvik.exe' README.txt || fail "README.txt"
+echo "the zip holds $(find . -type f | wc -l) files; tarnvik.exe is $(du -k tarnvik.exe | cut -f1) KiB"
