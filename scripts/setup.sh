@@ -8,7 +8,7 @@ packages=(
     libgtest-dev
     fonts-dejavu-core fonts-crosextra-carlito
     clang-format
-    xvfb xdotool appstream desktop-file-utils dpkg-dev
+    xvfb xdotool appstream desktop-file-utils dpkg-dev file
 )
 # Callers that need more (the fuzzers) name it here.
 read -r -a extra <<<"${TARNVIK_EXTRA_PACKAGES:-}"

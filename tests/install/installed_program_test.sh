@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix and starts the installed launcher from another directory on
-# a virtual X server: the main window only appears when the program found its data (a missing
-# table would hold it at the error report), and its current directory is the data directory.
+# a virtual X server.
 set -euo pipefail
 build_dir="$1"
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
+source "$(dirname "$0")/main_window.sh"
 work=$(mktemp -d)
 VIRTUAL_DISPLAY_PID=""
-program=""
+PROGRAM_PID=""
 cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
     [ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -28,26 +28,4 @@ desktop-file-validate "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
 
 start_virtual_display "$work"
 
-mkdir "$work/elsewhere"
-cd "$work/elsewhere"
-PATH="$prefix/bin:$PATH" tarnvik &
-program=$!
-# xdotool matches names without regard to case, and the error report is titled "tarnvik".
-main_window_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^tarnvik$' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id")" = Tarnvik ] && return 0
-    done
-    return 1
-}
-for _ in $(seq 100); do
-    if main_window_shown; then
-        cwd=$(readlink "/proc/$program/cwd")
-        [ "$cwd" = "$prefix/share/tarnvik" ] || { echo "runs in $cwd"; exit 1; }
-        echo "the installed program found its data in $cwd"
-        exit 0
-    fi
-    sleep 0.1
-done
-echo "the main window did not appear"
-exit 1
+start_from_elsewhere "$prefix/bin/tarnvik" "$prefix/share/tarnvik" "$work"

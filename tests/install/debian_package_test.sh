@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The package route as the README gives it: builds the .deb with cpack, installs it with apt,
+# starts the installed tarnvik from another directory on a virtual X server, and removes it.
+# It changes the system, so it runs only as root (as CI does) and where no tarnvik package is
+# installed already; elsewhere it reports itself skipped.
+set -euo pipefail
+build_dir="$1"
+skip=77
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: installing a package needs root"
+    exit $skip
+fi
+if dpkg-query -W -f='${Status}' tarnvik 2>/dev/null | grep -q 'install ok installed'; then
+    echo "skipped: a tarnvik package is installed already, and this test would replace it"
+    exit $skip
+fi
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
+source "$(dirname "$0")/main_window.sh"
+work=$(mktemp -d)
+VIRTUAL_DISPLAY_PID=""
+PROGRAM_PID=""
+installed=""
+cleanup() {
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+    [ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+    [ -n "$installed" ] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -q tarnvik >/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+(cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/tarnvik_*_amd64.deb)
+# apt reads a local package as its unprivileged user; the scratch folder is root's alone.
+chmod 755 "$work" "$work/out"
+chmod 644 "$deb"
+installed=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >/dev/null
+[ "$(command -v tarnvik)" = /usr/bin/tarnvik ] || { echo "tarnvik on the PATH is $(command -v tarnvik)"; exit 1; }
+
+start_virtual_display "$work"
+start_from_elsewhere tarnvik /usr/share/tarnvik "$work"
