@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Starts tarnvik.exe from the Windows zip under wine64 on a virtual X server, in a fresh wine
+# prefix as a new user would, and drives it: a find of 4,6 kΩ at 5 %, a determine of yellow,
+# violet, red and gold, the help window, then a start without resistors.txt. It checks that
+# each window appears and leaves a screenshot of each step in build/windows/screens/ to look at.
+# LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale).
+# Usage: scripts/wine-check.sh [ZIP]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
+screens="$PWD/build/windows/screens"
+source scripts/virtual-display.sh
+work=$(mktemp -d)
+VIRTUAL_DISPLAY_PID=""
+program=""
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "wine-check: $*"; exit 1; }
+TARNVIK_EXTRA_PACKAGES="wine64 imagemagick unzip" bash scripts/setup.sh
+rm -rf "$screens"
+mkdir -p "$screens"
+(cd "$work" && unzip -q "$zip")
+folder=$(ls -d "$work"/tarnvik-*)
+start_virtual_display "$work"
+export WINEPREFIX="$work/wine" WINEDEBUG=-all
+locale="${LC_ALL:-de_DE.UTF-8}"
+
+# wait_for TITLE: the id of a visible window with exactly that title (xdotool ignores case).
+wait_for() {
+    local _ id
+    for _ in $(seq 600); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+shot() { sleep 0.7; import -window root "$screens/$1.png"; echo "screenshot $screens/$1.png"; }
+# click X Y: a click at the main window's client coordinates, below its menu bar.
+click() {
+    xdotool mousemove --window "$main" "$1" $(($2 + menu)) click 1
+    sleep 0.3
+}
+start() {
+    (cd "$1" && LC_ALL="$locale" exec /usr/lib/wine/wine64 tarnvik.exe) >/dev/null 2>&1 &
+    program=$!
+}
+
+start "$folder"
+main=$(wait_for Tarnvik) || fail "the main window did not appear"
+height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+menu=$((height - 467))
+shot 1-started
+
+click 190 63 # the value field
+xdotool type --delay 50 '4,6'
+click 421 72 # the tolerance drop-down: from "-----" up to "5%"
+shot 2-dropdown-open
+xdotool key Up Up Up Return
+click 421 439 # Go!
+shot 3-found
+
+click 20 117 # Determine resistance value
+for left in 200 320 120 440; do # yellow, violet, red, gold
+    click $((left + 12)) 196
+done
+click 421 439
+shot 4-determined
+
+xdotool mousemove --window "$main" 51 $((menu / 2)) click 1 # Help
+shot 5-help-menu
+xdotool mousemove --window "$main" 70 $((menu + 14)) click 1 # Help -> Help
+wait_for "Tarnvik Help" >/dev/null || fail "the help window did not appear"
+shot 6-help-window
+kill "$program"
+wait "$program" 2>/dev/null || true
+
+mkdir "$work/no-table"
+cp "$folder/tarnvik.exe" "$folder/help.txt" "$work/no-table/"
+start "$work/no-table"
+report=$(wait_for tarnvik) || fail "no start-up report without resistors.txt"
+shot 7-no-table-report
+xdotool key --window "$report" Escape 2>/dev/null
+echo "wine-check: every window appeared; look at the screenshots"
