@@ -3,6 +3,7 @@
 # qt6-base source package, once, into a cache folder outside the clone keyed by the Qt version;
 # prints that folder on its last line. Debian's host Qt serves as the host tools.
 # TARNVIK_QT_CACHE overrides the cache's parent folder; TARNVIK_QT_JOBS the build's parallelism.
+# With --built it builds nothing and only tells, by its exit status, whether that Qt is there.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
@@ -41,6 +42,10 @@ if [ -e "$prefix/.complete" ]; then
     say "using the Qt $version built before in $prefix"
     echo "$prefix"
     exit 0
+fi
+if [ "${1:-}" = --built ]; then
+    say "Qt $version for Windows is not built yet"
+    exit 1
 fi
 
 say "building Qt $version for Windows into $prefix"
