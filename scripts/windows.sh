@@ -2,7 +2,8 @@
 # The whole program for 64-bit Windows, built on Debian: Qt from Debian's own source once
 # (scripts/qt-windows.sh, cached outside the clone), then tarnvik.exe and its tests with
 # warnings as errors, the tests run under wine64 on a virtual X server, and the zip for users
-# in build/windows/. With --engine-only, just the engine and its tests, which need no Qt.
+# in build/windows/, whose program is then driven under wine (scripts/wine-check.sh). With
+# --engine-only, just the engine and its tests, which need no Qt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 say() { echo "windows: $*"; }
@@ -33,3 +34,4 @@ say "packing the zip"
 (cd build/windows && cpack -G ZIP >/dev/null)
 zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
 say "$zip: $(du -h "$zip" | cut -f1)"
+bash scripts/wine-check.sh "$zip"

@@ -2,7 +2,9 @@
 # Starts tarnvik.exe from the Windows zip under wine64 on a virtual X server, in a fresh wine
 # prefix as a new user would, and drives it: a find of 4,6 kΩ at 5 %, a determine of yellow,
 # violet, red and gold, the help window, then a start without resistors.txt. It checks that
-# each window appears and leaves a screenshot of each step in build/windows/screens/ to look at.
+# each window appears and that the open drop-down list and menu are not drawn black (as a
+# translucent popup would be under wine on Xvfb), and leaves a screenshot of each step in
+# build/windows/screens/ to look at.
 # LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale).
 # Usage: scripts/wine-check.sh [ZIP]
 set -euo pipefail
@@ -46,6 +48,14 @@ click() {
     xdotool mousemove --window "$main" "$1" $(($2 + menu)) click 1
     sleep 0.3
 }
+# drawn SHOT X Y W H: the area at those client coordinates of the last screenshot is not black.
+drawn() {
+    local x y mean
+    eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^[XY]=')"
+    mean=$(convert "$screens/$1.png" -crop "$4x$5+$((X + $2))+$((Y + menu + $3))" \
+        -colorspace Gray -format '%[fx:mean]' info:)
+    awk -v m="$mean" 'BEGIN { exit !(m > 0.5) }' || fail "$1: the popup is drawn dark ($mean)"
+}
 start() {
     (cd "$1" && LC_ALL="$locale" exec /usr/lib/wine/wine64 tarnvik.exe) >/dev/null 2>&1 &
     program=$!
@@ -61,6 +71,7 @@ click 190 63 # the value field
 xdotool type --delay 50 '4,6'
 click 421 72 # the tolerance drop-down: from "-----" up to "5%"
 shot 2-dropdown-open
+drawn 2-dropdown-open 396 85 50 150
 xdotool key Up Up Up Return
 click 421 439 # Go!
 shot 3-found
@@ -74,6 +85,7 @@ shot 4-determined
 
 xdotool mousemove --window "$main" 51 $((menu / 2)) click 1 # Help
 shot 5-help-menu
+drawn 5-help-menu 50 0 60 40
 xdotool mousemove --window "$main" 70 $((menu + 14)) click 1 # Help -> Help
 wait_for "Tarnvik Help" >/dev/null || fail "the help window did not appear"
 shot 6-help-window
