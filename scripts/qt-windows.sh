@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 say() { echo "qt-windows: $*" >&2; }
 
-TARNVIK_EXTRA_PACKAGES="g++-mingw-w64-x86-64 dpkg-dev perl ninja-build" bash "$here/setup.sh" >&2
+TARNVIK_EXTRA_PACKAGES="g++-mingw-w64-x86-64 dpkg-dev debian-keyring perl ninja-build" bash "$here/setup.sh" >&2
 
 # apt-get source needs a deb-src entry; add one for the archive this machine already uses.
 have_deb_src() {
@@ -51,10 +51,11 @@ fi
 say "building Qt $version for Windows into $prefix"
 rm -rf "$cache"
 mkdir -p "$cache/source"
-# apt-get source checks the files against the signed archive index, and dpkg-source -x checks
-# them against the .dsc and applies Debian's patches.
+# apt-get source checks the files against the signed archive index; dpkg-source -x checks the
+# uploader's signature of the .dsc against Debian's keyring and the files against the .dsc,
+# then applies Debian's patches.
 (cd "$cache/source" && apt-get source --download-only "qt6-base=$version" >&2)
-dpkg-source -x "$cache/source"/qt6-base_*.dsc "$cache/qtbase" >&2
+dpkg-source --require-valid-signature -x "$cache/source"/qt6-base_*.dsc "$cache/qtbase" >&2
 rm -rf "$cache/source" "$cache"/qt6-base_*
 
 mkdir -p "$cache/build"
