@@ -84,6 +84,7 @@ Qt $upstream (qtbase), from Debian's source package qt6-base $version with Debia
 $(tr '\n' ' ' <"$cache/build/config.opt" | sed "s|$root|<tarnvik>|g")
 NOTE
 echo "$version" >"$prefix/.complete"
-rm -rf "$cache/build"
+# The source is fetched again where needed; only the installed Qt stays.
+rm -rf "$cache/build" "$cache/qtbase"
 say "Qt $version is in $prefix"
 echo "$prefix"
