@@ -21,7 +21,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "wine-check: $*"; exit 1; }
+passed=0
+fail() { echo "wine-check: $*"; echo "wine-check: $passed passed, 1 failed"; exit 1; }
+pass() { passed=$((passed + 1)); }
 TARNVIK_EXTRA_PACKAGES="wine64 imagemagick unzip" bash scripts/setup.sh
 rm -rf "$screens"
 mkdir -p "$screens"
@@ -55,6 +57,7 @@ drawn() {
     mean=$(convert "$screens/$1.png" -crop "$4x$5+$((X + $2))+$((Y + menu + $3))" \
         -colorspace Gray -format '%[fx:mean]' info:)
     awk -v m="$mean" 'BEGIN { exit !(m > 0.5) }' || fail "$1: the popup is drawn dark ($mean)"
+    pass
 }
 start() {
     (cd "$1" && LC_ALL="$locale" exec /usr/lib/wine/wine64 tarnvik.exe) >/dev/null 2>&1 &
@@ -63,6 +66,7 @@ start() {
 
 start "$folder"
 main=$(wait_for Tarnvik) || fail "the main window did not appear"
+pass
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
 menu=$((height - 467))
 shot 1-started
@@ -88,6 +92,7 @@ shot 5-help-menu
 drawn 5-help-menu 50 0 60 40
 xdotool mousemove --window "$main" 70 $((menu + 14)) click 1 # Help -> Help
 wait_for "Tarnvik Help" >/dev/null || fail "the help window did not appear"
+pass
 shot 6-help-window
 kill "$program"
 wait "$program" 2>/dev/null || true
@@ -96,6 +101,8 @@ mkdir "$work/no-table"
 cp "$folder/tarnvik.exe" "$folder/help.txt" "$work/no-table/"
 start "$work/no-table"
 report=$(wait_for tarnvik) || fail "no start-up report without resistors.txt"
+pass
 shot 7-no-table-report
 xdotool key --window "$report" Escape 2>/dev/null
-echo "wine-check: every window appeared; look at the screenshots"
+echo "wine-check: every window appeared; the screenshots are in $screens"
+echo "wine-check: $passed passed, 0 failed"
