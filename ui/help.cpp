@@ -6,6 +6,7 @@
 #include "ui/utf8.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -17,15 +18,27 @@ constexpr QSize kClientSize { 1056, 523 };
 constexpr QPoint kPosition { 416, 257 };
 constexpr int kFontHeight = 15;
 
+// Consolas where there is one (every Windows); else the system's fixed font, unless that
+// resolves to a proportional face (under wine, whose "Courier New" is none), where the first
+// scalable fixed-pitch face takes its place.
 QFont HelpFont()
 {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
+    const QStringList families = QFontDatabase::families();
+    QFont font = families.contains(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // Some platforms name a proportional face as their fixed font; the hint picks a real one.
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(kFontHeight);
+    if (!QFontInfo(font).fixedPitch()) {
+        for (const QString& family : families) {
+            if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
+                font.setFamily(family);
+                break;
+            }
+        }
+    }
     return font;
 }
 
