@@ -168,7 +168,10 @@ TfResistors::TfResistors(QWidget* parent)
     setCentralWidget(client);
     createControls(client);
     createMenu();
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    // The main window's layout gives the menu bar its height for the window's width, which on
+    // Windows is a pixel more than its size hint.
+    resize(
+        kClientSize.width(), kClientSize.height() + menuBar()->heightForWidth(kClientSize.width()));
     move(kPosition);
     engine::SetDecimalSeparator(SystemDecimalSeparator());
     FormCreate();
