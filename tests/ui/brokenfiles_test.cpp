@@ -168,9 +168,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    BrokenFilesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<BrokenFilesTest>(argc, argv);
 }
 
 #include "brokenfiles_test.moc"

@@ -169,9 +169,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    HelpAboutTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<HelpAboutTest>(argc, argv);
 }
 
 #include "helpabout_test.moc"

@@ -197,10 +197,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // A comma locale; the window reads its separator from the system.
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    JobsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<JobsTest>(argc, argv, "de_DE.UTF-8");
 }
 
 #include "jobs_test.moc"

@@ -226,10 +226,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // A comma locale; the window reads its separator from the system.
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    KeyboardTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<KeyboardTest>(argc, argv, "de_DE.UTF-8");
 }
 
 #include "keyboard_test.moc"

@@ -323,10 +323,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // A point locale; the jobs test runs in a comma locale.
-    qputenv("LC_ALL", "en_US.UTF-8");
-    QApplication app(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<MainWindowTest>(argc, argv, "en_US.UTF-8");
 }
 
 #include "mainwindow_test.moc"
