@@ -31,7 +31,8 @@ public:
     void write(const QString& name, const QByteArray& bytes) const
     {
         QFile file(m_dir.filePath(name));
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.fileName() + u": "_qs + file.errorString()));
+        QVERIFY2(file.open(QIODevice::WriteOnly),
+            qPrintable(file.fileName() + u": "_qs + file.errorString()));
         QCOMPARE(file.write(bytes), bytes.size());
         QVERIFY2(file.flush(), qPrintable(file.errorString()));
     }
