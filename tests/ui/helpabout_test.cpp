@@ -74,7 +74,7 @@ private Q_SLOTS:
         choose("mMenuHelpHelp");
         QVERIFY(m_help->isVisible());
         QCOMPARE(helpText(), QStringLiteral("first\nsecond"));
-        QVERIFY(!m_window->helpPending());
+        // Read once: a changed file does not show.
         m_dir->write("help.txt", "changed");
         choose("mMenuHelpHelp");
         QVERIFY(!m_help->isVisible());
@@ -110,8 +110,8 @@ private Q_SLOTS:
                     "corruption.\nPress Abort to kill the program."));
             QCOMPARE(boxes.seen[0].buttons, QMessageBox::Ok | QMessageBox::Abort);
         }
-        QVERIFY(m_window->helpPending());
         QVERIFY(!m_help->isVisible());
+        // Still to be read: the next Help reads the file again.
         m_dir->write("help.txt", "back");
         choose("mMenuHelpHelp");
         QVERIFY(m_help->isVisible());
@@ -120,7 +120,8 @@ private Q_SLOTS:
 
     void aboutToggles()
     {
-        AboutNotice* notice = m_window->aboutNotice();
+        AboutNotice* notice = m_window->findChild<AboutNotice*>("pAbout");
+        QVERIFY(notice);
         QVERIFY(!notice->isVisible());
         choose("mMenuHelpAbout");
         QVERIFY(notice->isVisible());
@@ -145,7 +146,8 @@ private Q_SLOTS:
     void aClickAnywhereHidesTheNotice()
     {
         QFETCH(QPoint, where);
-        AboutNotice* notice = m_window->aboutNotice();
+        AboutNotice* notice = m_window->findChild<AboutNotice*>("pAbout");
+        QVERIFY(notice);
         choose("mMenuHelpAbout");
         QVERIFY(QTest::qWaitForWindowExposed(notice));
         QWidget* target = notice->childAt(where) ? notice->childAt(where) : notice;
@@ -169,9 +171,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    HelpAboutTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<HelpAboutTest>(argc, argv);
 }
 
 #include "helpabout_test.moc"

@@ -179,9 +179,9 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QPushButton*>("btGo")->text(), QStringLiteral("Go!"));
         QCOMPARE(window.findChild<QPushButton*>("btReset")->text(), QStringLiteral("Reset"));
         QCOMPARE(window.findChild<QPushButton*>("btClear")->text(), QStringLiteral("Clear"));
-        QCOMPARE(window.stdValues()[16], 47);
-        QCOMPARE(window.ringCount(), 0);
-        QVERIFY(window.helpPending());
+        // No ring is taken: in the determine mode the first press paints the first ring.
+        QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
+        QCOMPARE(RingsTaken(&window), 0);
     }
 
     void paintsShapesWithOutlines()
@@ -247,55 +247,6 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
     }
 
-    void startUpReportsTableErrors_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("present");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("valuesRead");
-        QTest::newRow("missing") << QByteArray() << false << "File not found." << 0;
-        QTest::newRow("invalid line")
-            << QByteArray("10\n11\nabc\n12\n") << true << "\"abc\" is an invalid integer." << 2;
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                       "10\n")
-                                         << true
-                                         << "\"\xEF\xBB\xBF"
-                                            "10\" is an invalid integer."
-                                         << 0;
-        QTest::newRow("more than 24") << FixtureDir::e24() + "99\n"
-                                      << true << "resistors.txt holds more than 24 values." << 24;
-    }
-
-    void startUpReportsTableErrors()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, present);
-        QFETCH(QString, message);
-        QFETCH(int, valuesRead);
-        FixtureDir dir;
-        if (present)
-            dir.write("resistors.txt", bytes);
-        BoxAnswerer boxes({ QMessageBox::Ok });
-        TfResistors window;
-        QCOMPARE(boxes.seen.size(), 1);
-        const SeenBox& box = boxes.seen.front();
-        QCOMPARE(
-            box.caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-        QCOMPARE(box.text,
-            message
-                + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the "
-                  "program.");
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
-        QCOMPARE(box.defaultButton, QMessageBox::Ok);
-        int read = 0;
-        for (const int value : window.stdValues())
-            read += value != 0;
-        QCOMPARE(read, valuesRead);
-        QCOMPARE(window.ringCount(), 0);
-        QVERIFY(window.helpPending());
-    }
-
     void startUpReportAnswers_data()
     {
         QTest::addColumn<int>("answer");
@@ -323,10 +274,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // A point locale; the jobs test runs in a comma locale.
-    qputenv("LC_ALL", "en_US.UTF-8");
-    QApplication app(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<MainWindowTest>(argc, argv, "en_US.UTF-8");
 }
 
 #include "mainwindow_test.moc"

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The main window opened on the supplied table, in a fixture directory of its own.
+// The main window opened on the supplied table, in a fixture directory of its own, and what a
+// person sees of its rings.
 #pragma once
 
 #include "ui/resistors.h"
 
 #include "fixturedir.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -21,3 +25,43 @@ struct OpenedWindow
     FixtureDir dir;
     std::unique_ptr<TfResistors> window;
 };
+
+// The colour on screen at the middle of a shape.
+inline QColor ShownColor(QWidget* shape)
+{
+    return QColor(shape->grab().toImage().pixel(shape->rect().center()));
+}
+
+inline QList<QColor> ShownInputRings(const QWidget* window)
+{
+    QList<QColor> colors;
+    for (int i = 1; i <= 4; ++i)
+        colors << ShownColor(window->findChild<QWidget*>(u"shRing"_qs + QString::number(i)));
+    return colors;
+}
+
+// How many input rings the palette has taken, told by the ring that the next press paints (4
+// when that press is ignored); the probe is taken back with Clear, so the ring it painted is
+// empty afterwards. Only in the determine mode; -1 otherwise.
+inline int RingsTaken(const QWidget* window)
+{
+    if (!window->findChild<QWidget*>("rbResistance")->property("checked").toBool())
+        return -1;
+    const QList<QColor> before = ShownInputRings(window);
+    // Each of these is valid for every ring, the fourth included, so no box comes up.
+    for (const char* name : { "shBrown", "shRed", "shOrange", "shYellow", "shGold" }) {
+        QWidget* square = window->findChild<QWidget*>(name);
+        if (before.contains(ShownColor(square)))
+            continue;
+        QTest::mouseClick(square, Qt::LeftButton);
+        const QList<QColor> after = ShownInputRings(window);
+        for (int ring = 0; ring < 4; ++ring) {
+            if (after[ring] != before[ring]) {
+                window->findChild<QPushButton*>("btClear")->click();
+                return ring;
+            }
+        }
+        return 4;
+    }
+    return -1;
+}
