@@ -16,42 +16,18 @@ const QColor kBody(205, 133, 63);
 
 } // namespace
 
-class JobsTest : public QObject
+class JobsTest : public OpenedWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenedWindow> m_opened;
-    TfResistors* m_window = nullptr;
-
-    QWidget* widget(const char* name) const { return m_window->findChild<QWidget*>(name); }
-    QStringList lines() const
-    {
-        return m_window->findChild<QPlainTextEdit*>("memoResults")->toPlainText().split(u'\n');
-    }
-    QColor shownColor(const char* name) const { return ShownColor(widget(name)); }
-    QList<QColor> shownRings(const char* prefix) const
-    {
-        QList<QColor> colors;
-        for (int i = 1; i <= 4; ++i)
-            colors << shownColor(QByteArray(prefix + QByteArray::number(i)).constData());
-        return colors;
-    }
+    QList<QColor> shownRings(const char* prefix) const { return m_opened->shownRings(prefix); }
     void press(const char* name, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(widget(name), button);
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_opened = std::make_unique<OpenedWindow>();
-        m_window = m_opened->window.get();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-    }
-    void cleanup() { m_opened.reset(); }
-
     void findPaintsTheResultRings()
     {
         BoxAnswerer boxes;

@@ -32,22 +32,13 @@ const SquareKey kSquareKeys[]
 
 } // namespace
 
-class KeyboardTest : public QObject
+class KeyboardTest : public OpenedWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenedWindow> m_opened;
-    TfResistors* m_window = nullptr;
-
-    QWidget* widget(const char* name) const { return m_window->findChild<QWidget*>(name); }
-    QColor shownColor(const char* name) const { return ShownColor(widget(name)); }
     QColor shownRing(int ring) const { return ShownInputRings(m_window)[ring - 1]; }
     QList<QColor> shownRings() const { return ShownInputRings(m_window); }
-    QStringList lines() const
-    {
-        return m_window->findChild<QPlainTextEdit*>("memoResults")->toPlainText().split(u'\n');
-    }
     // Keys go to the focus widget, as a person's typing does.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -66,15 +57,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_opened = std::make_unique<OpenedWindow>();
-        m_window = m_opened->window.get();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-    }
-    void cleanup() { m_opened.reset(); }
-
     void everyKeyPaintsItsColourWhereverTheFocusIsButTheValueField_data()
     {
         QTest::addColumn<QByteArray>("focus");

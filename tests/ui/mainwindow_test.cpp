@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window as it opens: geometry, texts, colours, keyboard order, menu and start-up.
+#include "engine/toleranceitems.h"
+#include "engine/units.h"
 #include "ui/errorreport.h"
 #include "ui/resistors.h"
 
@@ -163,13 +165,18 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QLabel*>("Label3")->text(), QStringLiteral("Tolerance"));
         QCOMPARE(window.findChild<QLineEdit*>("edResistance")->text(), QString());
         const auto* unit = window.findChild<QComboBox*>("cbUResistance");
-        QCOMPARE(Items(unit),
-            QStringList({ u"\u03A9"_qs, u"k\u03A9"_qs, u"M\u03A9"_qs, u"G\u03A9"_qs }));
+        // The engine's tests hold the texts; the drop-downs show its lists in order.
+        QStringList units;
+        for (const engine::Unit& item : engine::kUnits)
+            units << QString::fromUtf8(item.text.data(), item.text.size());
+        QCOMPARE(Items(unit), units);
         QCOMPARE(unit->currentText(), u"k\u03A9"_qs);
         QVERIFY(!unit->isEditable());
         const auto* tolerance = window.findChild<QComboBox*>("cbTolerance");
-        QCOMPARE(Items(tolerance),
-            QStringList({ "  1%", "  2%", "  3%", "  4%", "  5%", "10%", "20%", "-----" }));
+        QStringList tolerances;
+        for (const std::string_view item : engine::kToleranceItems)
+            tolerances << QString::fromUtf8(item.data(), item.size());
+        QCOMPARE(Items(tolerance), tolerances);
         QCOMPARE(tolerance->currentText(), QStringLiteral("-----"));
         const auto* results = window.findChild<QPlainTextEdit*>("memoResults");
         QVERIFY(results->isReadOnly());

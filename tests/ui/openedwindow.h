@@ -7,6 +7,7 @@
 
 #include "fixturedir.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +22,12 @@ struct OpenedWindow
         window->show();
     }
     QWidget* widget(const char* name) const { return window->findChild<QWidget*>(name); }
+    QStringList lines() const
+    {
+        return window->findChild<QPlainTextEdit*>("memoResults")->toPlainText().split(u'\n');
+    }
+    // The colours on screen of the rings prefix1 to prefix4 (shRing or shRRing).
+    QList<QColor> shownRings(const char* prefix) const;
 
     FixtureDir dir;
     std::unique_ptr<TfResistors> window;
@@ -32,12 +39,22 @@ inline QColor ShownColor(QWidget* shape)
     return QColor(shape->grab().toImage().pixel(shape->rect().center()));
 }
 
-inline QList<QColor> ShownInputRings(const QWidget* window)
+inline QList<QColor> ShownRings(const QWidget* window, const char* prefix)
 {
     QList<QColor> colors;
     for (int i = 1; i <= 4; ++i)
-        colors << ShownColor(window->findChild<QWidget*>(u"shRing"_qs + QString::number(i)));
+        colors << ShownColor(window->findChild<QWidget*>(prefix + QString::number(i)));
     return colors;
+}
+
+inline QList<QColor> ShownInputRings(const QWidget* window)
+{
+    return ShownRings(window, "shRing");
+}
+
+inline QList<QColor> OpenedWindow::shownRings(const char* prefix) const
+{
+    return ShownRings(window.get(), prefix);
 }
 
 // How many input rings the palette has taken, told by the ring that the next press paints (4
@@ -65,3 +82,27 @@ inline int RingsTaken(const QWidget* window)
     }
     return -1;
 }
+
+// A test whose every function starts on a fresh main window, active as a person finds it.
+class OpenedWindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    QWidget* widget(const char* name) const { return m_opened->widget(name); }
+    QStringList lines() const { return m_opened->lines(); }
+    QColor shownColor(const char* name) const { return ShownColor(widget(name)); }
+
+    std::unique_ptr<OpenedWindow> m_opened;
+    TfResistors* m_window = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_opened = std::make_unique<OpenedWindow>();
+        m_window = m_opened->window.get();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+    void cleanup() { m_opened.reset(); }
+};
