@@ -25,6 +25,11 @@ class DropDown : public QComboBox, public engine::DropDown
 public:
     DropDown(const QStringList& items, int itemHeight, QWidget* parent);
     std::string selectedText() const override { return currentText().toStdString(); }
+    void showPopup() override;
+
+private:
+    int m_itemHeight;
+    bool m_heightSet = false;
 };
 
 class RadioButton : public QRadioButton, public engine::RadioButton

@@ -58,14 +58,17 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Large text comes from the client area, inherited as each widget is built, so that no text
+// widget lays itself out twice at start-up; the others keep the window's normal size.
 void Place(QWidget* widget, const char* name, QRect geometry, bool largeFont)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
-    if (largeFont) {
-        QFont font = widget->font();
-        font.setPixelSize(kLargeFont);
-        widget->setFont(font);
+    if (!largeFont) {
+        // Every property counts as set, or the size would still come from the client area.
+        QFont normal = widget->window()->font();
+        normal.setResolveMask(QFont::AllPropertiesResolved);
+        widget->setFont(normal);
     }
 }
 
@@ -91,6 +94,9 @@ TfResistors::TfResistors(QWidget* parent)
     setFont(InterfaceFont(font()));
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
+    QFont large = font();
+    large.setPixelSize(kLargeFont);
+    m_client->setFont(large);
     setCentralWidget(m_client);
     createControls(m_client);
     createMenu();

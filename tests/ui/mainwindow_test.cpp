@@ -7,8 +7,10 @@
 #include "fixturedir.h"
 #include "openedwindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -141,6 +143,11 @@ private Q_SLOTS:
         for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance", "Label3",
                  "cbTolerance", "rbResistance", "Label2", "memoResults" })
             QCOMPARE(window.findChild<QWidget*>(QString::fromLatin1(name))->font().pixelSize(), 17);
+        // The large size is inherited from the client area; the buttons and menu must not take it.
+        const int normalSize = QFontInfo(window.font()).pixelSize();
+        QVERIFY(normalSize < 17);
+        for (const char* name : { "btClear", "btGo", "btReset", "mMenu" })
+            QCOMPARE(QFontInfo(opened.widget(name)->font()).pixelSize(), normalSize);
 
         // Resizing moves nothing.
         window.resize(800, 600);
@@ -182,6 +189,19 @@ private Q_SLOTS:
         QCOMPARE(window.stdValues()[16], 47);
         QCOMPARE(window.ringCount(), 0);
         QVERIFY(window.helpPending());
+    }
+
+    void dropDownRowsAreTwentyThreePixelsHigh()
+    {
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        for (const char* name : { "cbUResistance", "cbTolerance" }) {
+            auto* box = opened.window->findChild<QComboBox*>(name);
+            box->showPopup();
+            for (int row = 0; row < box->count(); ++row)
+                QCOMPARE(box->view()->visualRect(box->model()->index(row, 0)).height(), 23);
+            box->hidePopup();
+        }
     }
 
     void paintsShapesWithOutlines()
