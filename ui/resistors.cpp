@@ -10,11 +10,11 @@
 #include "ui/decimalseparator.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
+#include "ui/interfacefont.h"
 #include "ui/messageboxes.h"
 #include "ui/shapewidget.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -38,20 +38,6 @@ constexpr int kSquareLefts[engine::kColorCount]
     = { 38, 80, 120, 160, 200, 240, 280, 320, 360, 400, 440, 480 };
 constexpr int kInputRingLefts[engine::kInputRingCount] = { 299, 316, 333, 352 };
 constexpr int kResultRingLefts[engine::kInputRingCount] = { 474, 491, 508, 527 };
-
-// A face narrow enough for the captions to fit their fixed widths: the system's on Windows,
-// a metric twin of a common office font elsewhere.
-QFont InterfaceFont(QFont font)
-{
-    const QStringList families = QFontDatabase::families();
-    for (const QString& family : { QStringLiteral("Segoe UI"), QStringLiteral("Carlito") }) {
-        if (families.contains(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
-    return font;
-}
 
 QString FromUtf8(std::string_view text)
 {
