@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 
 class HelpAboutTest : public QObject
 {
@@ -88,6 +89,23 @@ private Q_SLOTS:
         m_help->close();
         QVERIFY(!m_help->isVisible());
         QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void helpTextIsLaidOutInTheHelpFont_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("opened from the menu") << true;
+        QTest::newRow("shown directly") << false;
+    }
+    void helpTextIsLaidOutInTheHelpFont()
+    {
+        QFETCH(bool, byMenu);
+        if (byMenu)
+            choose("mMenuHelpHelp");
+        else
+            m_help->show();
+        const auto* memo = m_help->findChild<QPlainTextEdit*>("memoHelp");
+        QCOMPARE(memo->document()->defaultFont(), memo->font());
     }
 
     void invalidUtf8BecomesReplacementCharacters()

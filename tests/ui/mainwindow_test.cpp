@@ -9,8 +9,10 @@
 #include "fixturedir.h"
 #include "openedwindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -143,6 +145,11 @@ private Q_SLOTS:
         for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance", "Label3",
                  "cbTolerance", "rbResistance", "Label2", "memoResults" })
             QCOMPARE(window.findChild<QWidget*>(QString::fromLatin1(name))->font().pixelSize(), 17);
+        // The large size is inherited from the client area; the buttons and menu must not take it.
+        const int normalSize = QFontInfo(window.font()).pixelSize();
+        QVERIFY(normalSize < 17);
+        for (const char* name : { "btClear", "btGo", "btReset", "mMenu" })
+            QCOMPARE(QFontInfo(opened.widget(name)->font()).pixelSize(), normalSize);
 
         // Resizing moves nothing.
         window.resize(800, 600);
@@ -189,6 +196,19 @@ private Q_SLOTS:
         // No ring is taken: in the determine mode the first press paints the first ring.
         QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
         QCOMPARE(RingsTaken(&window), 0);
+    }
+
+    void dropDownRowsAreTwentyThreePixelsHigh()
+    {
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        for (const char* name : { "cbUResistance", "cbTolerance" }) {
+            auto* box = opened.window->findChild<QComboBox*>(name);
+            box->showPopup();
+            for (int row = 0; row < box->count(); ++row)
+                QCOMPARE(box->view()->visualRect(box->model()->index(row, 0)).height(), 23);
+            box->hidePopup();
+        }
     }
 
     void paintsShapesWithOutlines()
