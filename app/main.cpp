@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/help.h"
+#include "ui/interfacefont.h"
 #include "ui/resistors.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    UseInterfaceFont();
     TfResistors mainWindow;
     TfHelp helpWindow;
     mainWindow.show();

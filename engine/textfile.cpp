@@ -1,26 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "engine/textfile.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace engine {
 
+namespace {
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
+// C streams rather than std::ifstream, because a file stream builds the whole std::locale, which
+// was a large share of the program's resident memory at start-up.
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return std::nullopt;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
         return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
-    file.seekg(0);
-    file.read(bytes.data(), std::streamsize(bytes.size()));
-    if (file.bad())
+    const long size = std::ftell(file.get());
+    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (std::ferror(file.get()))
         return std::nullopt;
     // A file that shrank while being read keeps what was there.
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    bytes.resize(read);
     return bytes;
 }
 

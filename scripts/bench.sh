@@ -2,11 +2,9 @@
 # Benchmarks: the engine's operations (Google Benchmark), then start-up time and memory against
 # a bare Qt program on a virtual X server, in alternation. Optional argument: pairs (default 15).
 set -euo pipefail
-cd "$(dirname "$0")/.."
 pairs="${1:-15}"
-TARNVIK_EXTRA_PACKAGES="libbenchmark-dev libx11-dev" bash scripts/setup.sh
-cmake --preset bench
-cmake --build --preset bench --parallel "$(nproc)"
+source "$(dirname "$0")/preset.sh"
+build_preset bench libbenchmark-dev libx11-dev
 bin="$PWD/build/bench/bin"
 "$bin/engine_bench"
 

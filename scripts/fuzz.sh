@@ -2,16 +2,16 @@
 # Builds the libFuzzer targets and runs each for the given number of seconds (default 20),
 # starting from its committed corpus; a finding stops the run with a non-zero exit.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 seconds="${1:-20}"
-TARNVIK_EXTRA_PACKAGES="clang libclang-rt-14-dev" bash scripts/setup.sh
-cmake --preset fuzz
-cmake --build --preset fuzz --parallel "$(nproc)"
+source "$(dirname "$0")/preset.sh"
+build_preset fuzz clang libclang-rt-14-dev
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 findings="$PWD/build/fuzz/findings"
 mkdir -p "$findings"
-for target in numberentry integerentry numbertext stdvalues helptext findstandard; do
+# The targets as fuzz/CMakeLists.txt lists them.
+read -r -a targets <build/fuzz/fuzz-targets.txt
+for target in "${targets[@]}"; do
     mkdir -p "$work/$target"
     echo "fuzz_$target: ${seconds} s"
     # New inputs go to the scratch folder; the committed corpus is only read.

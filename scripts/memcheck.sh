@@ -2,10 +2,8 @@
 # Runs the program under valgrind's memcheck on a virtual X server and drives it as a user
 # would (a find, a determine, the help window, File > Exit), then reports what memcheck found.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-TARNVIK_EXTRA_PACKAGES="valgrind xvfb xdotool x11-utils" bash scripts/setup.sh
-cmake --preset default
-cmake --build --preset default --parallel "$(nproc)"
+source "$(dirname "$0")/preset.sh"
+build_preset default valgrind xvfb xdotool x11-utils
 
 work=$(mktemp -d)
 source scripts/virtual-display.sh

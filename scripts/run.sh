@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts it beside its two data files.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake --preset default
-cmake --build --preset default --parallel "$(nproc)"
+source "$(dirname "$0")/preset.sh"
+build_preset default
 cd build/default/bin
 exec ./tarnvik

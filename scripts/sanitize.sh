@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test under them.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake --preset asan
-cmake --build --preset asan --parallel "$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --preset asan --parallel "$(nproc)"
+source "$(dirname "$0")/preset.sh"
+build_preset asan
+QT_QPA_PLATFORM=offscreen ctest --preset asan --parallel "$TARNVIK_JOBS"

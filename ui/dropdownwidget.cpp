@@ -26,7 +26,18 @@ private:
 
 DropDownWidget::DropDownWidget(const QStringList& items, int itemHeight, QWidget* parent)
     : QComboBox(parent)
+    , m_itemHeight(itemHeight)
 {
     addItems(items);
-    setItemDelegate(new FixedHeightDelegate(itemHeight, this));
+}
+
+void DropDownWidget::showPopup()
+{
+    // Setting a delegate builds the whole popup list at once, so it waits for the first time the
+    // list is shown rather than weighing on start-up.
+    if (!m_heightSet) {
+        setItemDelegate(new FixedHeightDelegate(m_itemHeight, this));
+        m_heightSet = true;
+    }
+    QComboBox::showPopup();
 }

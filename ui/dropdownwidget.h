@@ -13,4 +13,9 @@ public:
     // Each item is itemHeight pixels high in the open list.
     DropDownWidget(const QStringList& items, int itemHeight, QWidget* parent);
     std::string selectedText() const override { return currentText().toStdString(); }
+    void showPopup() override;
+
+private:
+    int m_itemHeight;
+    bool m_heightSet = false;
 };

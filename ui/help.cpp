@@ -5,6 +5,8 @@
 #include "ui/errorreport.h"
 #include "ui/utf8.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -44,6 +46,47 @@ QFont HelpFont()
 
 } // namespace
 
+// Keeps the help box's new font from reaching its text until the window is first shown or
+// filled, since laying out even the empty box loads a monospaced face that start-up never draws.
+class HeldFontChange : public QObject
+{
+public:
+    HeldFontChange(QWidget* box, QWidget* window)
+        : QObject(box)
+        , m_box(box)
+        , m_window(window)
+    {
+        box->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+
+    void release()
+    {
+        if (!m_held)
+            return;
+        m_held = false;
+        m_box->removeEventFilter(this);
+        m_window->removeEventFilter(this);
+        QEvent change(QEvent::FontChange);
+        QCoreApplication::sendEvent(m_box, &change);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FontChange)
+            return m_held;
+        if (watched == m_window && event->type() == QEvent::Show)
+            release();
+        return false;
+    }
+
+private:
+    QWidget* m_box;
+    QWidget* m_window;
+    bool m_held = true;
+};
+
 TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -60,6 +103,7 @@ TfHelp::TfHelp(QWidget* parent)
     memoHelp->setGeometry(9, 10, 1038, 454);
     memoHelp->setReadOnly(true);
     memoHelp->setFocusPolicy(Qt::ClickFocus);
+    m_heldFont = new HeldFontChange(memoHelp, this);
     memoHelp->setFont(HelpFont());
     memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -83,6 +127,7 @@ TfHelp::~TfHelp()
 void TfHelp::loadText()
 {
     const std::string text = engine::ReadHelpText();
+    m_heldFont->release();
     // Invalid UTF-8 becomes replacement characters.
     memoHelp->setPlainText(FromUtf8(text));
 }

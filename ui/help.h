@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class HeldFontChange;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -21,6 +22,7 @@ public:
 private:
     QPlainTextEdit* memoHelp = nullptr;
     QPushButton* btClose = nullptr;
+    HeldFontChange* m_heldFont = nullptr;
 };
 
 // The help window while it lives.

@@ -12,6 +12,7 @@
 #include "ui/editwidget.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
+#include "ui/interfacefont.h"
 #include "ui/messageboxeswidget.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/resultsboxwidget.h"
@@ -19,7 +20,6 @@
 #include "ui/utf8.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -41,20 +41,6 @@ constexpr int kSquareLefts[engine::kColorCount]
     = { 38, 80, 120, 160, 200, 240, 280, 320, 360, 400, 440, 480 };
 constexpr int kInputRingLefts[engine::kInputRingCount] = { 299, 316, 333, 352 };
 constexpr int kResultRingLefts[engine::kInputRingCount] = { 474, 491, 508, 527 };
-
-// A face narrow enough for the captions to fit their fixed widths: the system's on Windows,
-// a metric twin of a common office font elsewhere.
-QFont InterfaceFont(QFont font)
-{
-    const QStringList families = QFontDatabase::families();
-    for (const QString& family : { QStringLiteral("Segoe UI"), QStringLiteral("Carlito") }) {
-        if (families.contains(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
-    return font;
-}
 
 // shBlack, shBrown, ... shSilver.
 QString SquareName(engine::ColorCode code)
@@ -87,14 +73,17 @@ QStringList UnitTexts()
     return items;
 }
 
+// Large text comes from the client area, inherited as each widget is built, so that no text
+// widget lays itself out twice at start-up; the others keep the window's normal size.
 void Place(QWidget* widget, const QString& name, QRect geometry, bool largeFont)
 {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
-    if (largeFont) {
-        QFont font = widget->font();
-        font.setPixelSize(kLargeFont);
-        widget->setFont(font);
+    if (!largeFont) {
+        // Every property counts as set, or the size would still come from the client area.
+        QFont normal = widget->window()->font();
+        normal.setResolveMask(QFont::AllPropertiesResolved);
+        widget->setFont(normal);
     }
 }
 
@@ -165,6 +154,9 @@ TfResistors::TfResistors(QWidget* parent)
     setFont(InterfaceFont(font()));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    QFont large = font();
+    large.setPixelSize(kLargeFont);
+    client->setFont(large);
     setCentralWidget(client);
     createControls(client);
     createMenu();

@@ -27,11 +27,6 @@ public:
     void mMenuHelpHelpClick();
     void mMenuHelpAboutClick();
 
-    const engine::StdValues& stdValues() const { return m_stdValues; }
-    std::int32_t ringCount() const { return m_ringCount; }
-    bool helpPending() const { return m_helpPending; }
-    AboutNotice* aboutNotice() const { return pAbout; }
-
 protected:
     void changeEvent(QEvent* event) override;
 

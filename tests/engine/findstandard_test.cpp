@@ -5,6 +5,7 @@
 
 #include "e24.h"
 #include "fakeform.h"
+#include "separatorscope.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,7 @@ TEST(FindStandard, LinesRingsAndBoxes)
 {
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.name);
-        engine::SetDecimalSeparator(row.separator);
+        const SeparatorScope separator(row.separator);
         FakeWindow window;
         window.edResistance.value = row.entry;
         window.cbUResistance.selected = row.unit;
@@ -225,15 +226,15 @@ TEST(FindStandard, LinesRingsAndBoxes)
         EXPECT_EQ(window.boxes.shown, row.boxes);
         EXPECT_EQ(window.inputRings(), Rings(4, "empty"));
         EXPECT_EQ(window.edResistance.focusCount, 1);
-        EXPECT_TRUE(window.resultBody[0].shown && window.resultBody[2].shown);
+        for (const FakeShape& shape : window.resultBody)
+            EXPECT_TRUE(shape.shown) << "body shape " << &shape - window.resultBody.data();
         EXPECT_TRUE(window.rings[4].shown);
     }
-    engine::SetDecimalSeparator(".");
 }
 
 TEST(FindStandard, EmptyTableGivesTheEntryItself)
 {
-    engine::SetDecimalSeparator(",");
+    const SeparatorScope separator(",");
     FakeWindow window;
     window.edResistance.value = "4,67";
     engine::FindStandard(window.form, engine::StdValues {});
@@ -241,7 +242,6 @@ TEST(FindStandard, EmptyTableGivesTheEntryItself)
         (Lines { " Resistance = 4,67 k\u03A9", " Nearest standard resistance = 4,67 k\u03A9" }));
     // Three digits have no multiplier that fits two rings.
     EXPECT_EQ(window.resultRings(), (Rings { "yellow", "blue", "empty", "empty" }));
-    engine::SetDecimalSeparator(".");
 }
 
 // A decimal m × 10^p with a small positive m, compared without rounding.
@@ -308,7 +308,7 @@ std::optional<Expected> ExactNearest(int m, int e, int unitPower)
 
 TEST(FindStandard, AgreesWithExactDecimalArithmetic)
 {
-    engine::SetDecimalSeparator(".");
+    const SeparatorScope separator(".");
     const std::pair<std::string, int> units[] = { { O, 0 }, { kO, 3 }, { MO, 6 }, { GO, 9 } };
     int compared = 0;
     for (const auto& [unit, unitPower] : units) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/numbertext.h"
 
+#include "separatorscope.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -66,7 +68,7 @@ TEST(NumberText, UsesTheGivenSeparator)
 
 TEST(NumberText, UsesTheSeparatorSetByTheUi)
 {
-    engine::SetDecimalSeparator(",");
+    const SeparatorScope separator(",");
     EXPECT_EQ(engine::NumberText(0.51), "0,51");
     engine::SetDecimalSeparator("");
     EXPECT_EQ(engine::DecimalSeparator(), ".");

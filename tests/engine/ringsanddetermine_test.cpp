@@ -5,6 +5,7 @@
 
 #include "e24.h"
 #include "fakeform.h"
+#include "separatorscope.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ Box InvalidColor(const char* text)
 }
 
 const Strings kEmpty { "empty", "empty", "empty", "empty" };
+// What a Go in the find mode writes for the entry of every sequence.
+const Strings kFound { " Resistance = 4,6 k\u03A9", " Nearest standard resistance = 4,7 k\u03A9" };
 
 // Presses a square by its colour name, or "clear", "reset", "go", "find", "determine".
 void Press(FakeWindow& window, std::int32_t& ringCount, const std::string& action)
@@ -148,10 +151,10 @@ const SequenceCase kSequences[] = {
             " Resistance = 1 k\u03A9" } },
     // A Go in the find mode empties the input rings but keeps their count.
     { "find keeps the count", { "determine", "brown", "black", "find", "go", "determine", "red" },
-        { "empty", "empty", "red", "empty" }, 3 },
+        { "empty", "empty", "red", "empty" }, 3, kFound },
     { "find with four rings blocks the palette",
         { "determine", "brown", "black", "red", "gold", "find", "go", "determine", "red" }, kEmpty,
-        4 },
+        4, kFound },
     { "refused determine still resets the count",
         { "determine", "brown", "go", "red", "green", "blue" }, { "red", "green", "blue", "empty" },
         3, {}, { InvalidRings("You must at least specify the color of the 3 first rings!") } },
@@ -159,7 +162,7 @@ const SequenceCase kSequences[] = {
 
 TEST(RingsAndDetermine, ClickSequences)
 {
-    engine::SetDecimalSeparator(",");
+    const SeparatorScope separator(",");
     for (const auto& row : kSequences) {
         SCOPED_TRACE(row.name);
         FakeWindow window;
@@ -169,12 +172,9 @@ TEST(RingsAndDetermine, ClickSequences)
             Press(window, ringCount, press);
         EXPECT_EQ(window.inputRings(), row.inputRings);
         EXPECT_EQ(ringCount, row.count);
-        if (row.presses.back() == "go" && window.rbResistance.checked) {
-            EXPECT_EQ(window.memoResults.lines, row.lines);
-        }
+        EXPECT_EQ(window.memoResults.lines, row.lines);
         EXPECT_EQ(window.boxes.shown, row.boxes);
     }
-    engine::SetDecimalSeparator(".");
 }
 
 TEST(RingsAndDetermine, DetermineHidesAndEmptiesTheResultResistor)

@@ -59,7 +59,12 @@ const FileCase kFiles[] = {
     { "CR LF", "10\r\n11\r\n12", { 10, 11, 12 }, Outcome::Read },
     { "CR only", "10\r11\r12\r", { 10, 11, 12 }, Outcome::Read },
     { "blank lines take no position", "\n10\n\n\r\n11\n\n", { 10, 11 }, Outcome::Read },
+    { "only blank lines", "\n\r\n\r\n\n", {}, Outcome::Read },
     { "Ctrl-Z ends the file", "10\n11\x1A\n12\n", { 10, 11 }, Outcome::Read },
+    { "Ctrl-Z at the start of a line",
+        "10\n11\n\x1A"
+        "12\n",
+        { 10, 11 }, Outcome::Read },
     { "empty file", "", {}, Outcome::Read },
     { "hex value", "$1F\n", { 31 }, Outcome::Read },
     { "exactly 24", Lines(24), Sequence(24), Outcome::Read },
@@ -67,6 +72,11 @@ const FileCase kFiles[] = {
         "\"  \" is an invalid integer" },
     { "trailing blank", "10\n11 \n", { 10 }, Outcome::InvalidInteger,
         "\"11 \" is an invalid integer" },
+    { "letters stop the reading", "10\n11\nabc\n12\n", { 10, 11 }, Outcome::InvalidInteger,
+        "\"abc\" is an invalid integer" },
+    // Control bytes are replaced in the quote; other bytes are quoted as they are.
+    { "binary bytes", "\x01\x02\xFF\xFE\n", {}, Outcome::InvalidInteger,
+        "\"\uFFFD\uFFFD\xFF\xFE\" is an invalid integer" },
     { "byte-order mark",
         "\xEF\xBB\xBF"
         "10\n11\n",
@@ -139,7 +149,7 @@ TEST(ReadStdValues, ALineOfTenMillionDigitsIsQuotedShortly)
         engine::ReadStdValues(table, path);
         FAIL() << "no error";
     } catch (const engine::ConversionError& error) {
-        EXPECT_LT(std::string(error.what()).size(), 100u);
+        EXPECT_EQ(error.what(), "\"" + std::string(60, '7') + "\u2026\" is an invalid integer");
     }
     EXPECT_EQ(Filled(table), std::vector<int> { 10 });
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,12 @@ public:
     std::string write(const std::string& name, std::string_view bytes) const
     {
         const auto file = m_path / name;
-        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        std::ofstream out(file, std::ios::binary);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        out.close();
+        // GoogleTest fails the test on the exception, before it reads a file that is not there.
+        if (!out)
+            throw std::runtime_error("cannot write the fixture " + file.string());
         return file.string();
     }
     std::string path(const std::string& name) const { return (m_path / name).string(); }

@@ -110,9 +110,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<AccessibilityTest>(argc, argv);
 }
 
 #include "accessibility_test.moc"

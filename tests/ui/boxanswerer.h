@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Answers the modal boxes that appear, records them, and closes unexpected ones so that a
-// test fails instead of hanging.
+// The modal-box guard of every ui test: a box that no BoxAnswerer expects fails the test and is
+// closed at once, so that a test fails instead of hanging in the box's event loop.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QObject>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <vector>
 
 struct SeenBox
 {
@@ -23,45 +25,101 @@ struct SeenBox
     QMessageBox::StandardButton defaultButton;
 };
 
-class BoxAnswerer : public QObject
+class BoxAnswerer;
+
+// One for the whole test program, created in main before any window (see RunUiTest).
+class BoxGuard : public QObject
 {
 public:
-    // Each answer is the button to press on the next box; boxes beyond them are closed with
-    // Escape and counted as unexpected.
-    explicit BoxAnswerer(std::deque<QMessageBox::StandardButton> answers = {})
-        : m_answers(std::move(answers))
+    BoxGuard()
     {
+        if (s_guard)
+            qFatal("a second BoxGuard");
+        s_guard = this;
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
         m_timer.start();
     }
+    ~BoxGuard() override { s_guard = nullptr; }
+    BoxGuard(const BoxGuard&) = delete;
+    BoxGuard& operator=(const BoxGuard&) = delete;
 
-    QList<SeenBox> seen;
-    int unexpected = 0;
+    static bool installed() { return s_guard != nullptr; }
 
 private:
-    void poll()
+    friend class BoxAnswerer;
+    void poll();
+
+    static inline BoxGuard* s_guard = nullptr;
+    std::vector<BoxAnswerer*> m_answerers; // the innermost last
+    QTimer m_timer;
+};
+
+// The boxes a test expects while it lives: each answer is the button to press on the next box;
+// a box beyond them fails the test.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(std::deque<QMessageBox::StandardButton> answers = {})
+        : m_answers(std::move(answers))
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!BoxGuard::installed())
+            qFatal("BoxAnswerer without a BoxGuard: run the test through RunUiTest");
+        BoxGuard::s_guard->m_answerers.push_back(this);
+    }
+    ~BoxAnswerer() { std::erase(BoxGuard::s_guard->m_answerers, this); }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    QList<SeenBox> seen;
+
+private:
+    friend class BoxGuard;
+    // Records the box and presses the next answer; false when none is left.
+    bool answer(QMessageBox* box)
+    {
         QMessageBox::StandardButton dflt = QMessageBox::NoButton;
         if (box->defaultButton())
             dflt = box->standardButton(box->defaultButton());
         seen.append({ box->windowTitle(), box->text(), box->icon(), box->standardButtons(), dflt });
-        if (m_answers.empty()) {
-            ++unexpected;
-            box->reject();
-            return;
-        }
+        if (m_answers.empty())
+            return false;
         const auto answer = m_answers.front();
         m_answers.pop_front();
         if (answer == QMessageBox::Escape)
             QTest::keyClick(box, Qt::Key_Escape);
         else
             box->button(answer)->click();
+        return true;
     }
 
     std::deque<QMessageBox::StandardButton> m_answers;
-    QTimer m_timer;
 };
+
+inline void BoxGuard::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box && !m_answerers.empty() && m_answerers.back()->answer(box))
+        return;
+    const QString what = box ? box->windowTitle() + QStringLiteral(": ") + box->text()
+                             : QString::fromLatin1(modal->metaObject()->className());
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    QTest::qFail(qPrintable(u"a box nobody expected: "_qs + what), __FILE__, __LINE__);
+}
+
+// The main of every ui test: the application, in the given locale, with the box guard.
+template <typename Test> int RunUiTest(int argc, char* argv[], const char* locale = nullptr)
+{
+    if (locale)
+        qputenv("LC_ALL", locale);
+    QApplication app(argc, argv);
+    BoxGuard guard;
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

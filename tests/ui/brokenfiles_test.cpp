@@ -6,10 +6,12 @@
 
 #include "boxanswerer.h"
 #include "fixturedir.h"
+#include "openedwindow.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -39,47 +41,41 @@ class BrokenFilesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // What the table's grammar reads is the engine's to test; here is what only the window
+    // shows: the report, how quickly it comes, and that the program goes on with what was read.
     void brokenTable_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message"); // empty: no report
-        QTest::addColumn<int>("valuesRead");
-        const auto row
-            = [](const char* name, Kind kind, const QByteArray& bytes, const QString& message,
-                  int values) { QTest::newRow(name) << int(kind) << bytes << message << values; };
-        row("missing", Kind::Missing, {}, "File not found.", 0);
-        row("empty", Kind::File, "", {}, 0);
-        row("a directory", Kind::Directory, {}, "File not found.", 0);
-        row("only blank lines", Kind::File, "\n\r\n\r\n\n", {}, 0);
+        QTest::addColumn<QString>("found"); // what a find of 4,6 kΩ gives after OK
+        const auto row = [](const char* name, Kind kind, const QByteArray& bytes,
+                             const QString& message, const QString& found) {
+            QTest::newRow(name) << int(kind) << bytes << message << found;
+        };
+        // With no value read, the find gives the entry itself.
+        row("missing", Kind::Missing, {}, "File not found.", u"4.6 k\u03A9"_qs);
+        row("empty", Kind::File, "", {}, u"4.6 k\u03A9"_qs);
+        // The values before the invalid line stay in the table.
+        row("invalid line", Kind::File, "10\n11\nabc\n12\n", "\"abc\" is an invalid integer.",
+            u"1.1 k\u03A9"_qs);
+        // Bytes that are not UTF-8 reach the box as replacement characters, a byte-order mark as
+        // itself.
         row("binary bytes", Kind::File, "\x01\x02\xFF\xFE\n",
-            u"\"\uFFFD\uFFFD\uFFFD\uFFFD\" is an invalid integer."_qs, 0);
-        row("NUL bytes", Kind::File,
-            QByteArray("10\n1\0"
-                       "1\n",
-                6),
-            u"\"1\uFFFD"
-            "1\" is an invalid integer."_qs,
-            1);
+            u"\"\uFFFD\uFFFD\uFFFD\uFFFD\" is an invalid integer."_qs, u"4.6 k\u03A9"_qs);
         row("byte-order mark", Kind::File,
             "\xEF\xBB\xBF"
             "10\n11\n",
-            QString::fromUtf8("\"\xEF\xBB\xBF"
-                              "10\" is an invalid integer."),
-            0);
-        row("CR-only line ends", Kind::File, QByteArray(FixtureDir::e24()).replace('\n', '\r'), {},
-            24);
-        row("Ctrl-Z in the middle", Kind::File,
-            "10\n11\n\x1A"
-            "12\n",
-            {}, 2);
-        row("25 values", Kind::File, Values(25), "resistors.txt holds more than 24 values.", 24);
+            u"\"\uFEFF"
+            "10\" is an invalid integer."_qs,
+            u"4.6 k\u03A9"_qs);
+        row("more than 24", Kind::File, FixtureDir::e24() + "99\n",
+            "resistors.txt holds more than 24 values.", u"4.7 k\u03A9"_qs);
+        // Large files come quickly to their report.
         row("10000 values", Kind::File, Values(10'000), "resistors.txt holds more than 24 values.",
-            24);
+            u"2.4 k\u03A9"_qs);
         row("ten million digits", Kind::File, "10\n" + QByteArray(10'000'000, '7'),
-            "\"" + QString(60, u'7') + u"\u2026\" is an invalid integer."_qs, 1);
-        row("trailing blank", Kind::File, "10\n11 \n", "\"11 \" is an invalid integer.", 1);
-        row("hex value", Kind::File, "$1F\n", {}, 1);
+            "\"" + QString(60, u'7') + u"\u2026\" is an invalid integer."_qs, u"1 k\u03A9"_qs);
     }
 
     void brokenTable()
@@ -87,14 +83,13 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        QFETCH(int, valuesRead);
+        QFETCH(QString, found);
         FixtureDir dir;
         if (Kind(kind) == Kind::File)
             dir.write("resistors.txt", bytes);
-        if (Kind(kind) == Kind::Directory)
-            QDir(dir.path({})).mkdir("resistors.txt");
+        dir.write("help.txt", "Help text\n");
 
-        BoxAnswerer boxes({ QMessageBox::Ok, QMessageBox::Ok });
+        BoxAnswerer boxes({ QMessageBox::Ok });
         QElapsedTimer clock;
         clock.start();
         TfResistors window;
@@ -103,19 +98,29 @@ private Q_SLOTS:
             QCOMPARE(boxes.seen.size(), 0);
         } else {
             QCOMPARE(boxes.seen.size(), 1);
-            QCOMPARE(boxes.seen[0].text, message + kReportEnd);
+            const SeenBox& box = boxes.seen.front();
+            QCOMPARE(
+                box.caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+            QCOMPARE(box.text, message + kReportEnd);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
+            QCOMPARE(box.defaultButton, QMessageBox::Ok);
         }
-        int read = 0;
-        for (const int value : window.stdValues())
-            read += value != 0;
-        QCOMPARE(read, valuesRead);
 
-        // Still usable: a find writes its two lines, with the entry itself at worst.
+        // Still usable after OK, with the values read before the fault.
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4.6"));
+        QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4,6"));
         QTest::mouseClick(window.findChild<QWidget*>("btGo"), Qt::LeftButton);
-        QCOMPARE(window.findChild<QPlainTextEdit*>("memoResults")->toPlainText().count(u'\n'), 1);
+        QCOMPARE(window.findChild<QPlainTextEdit*>("memoResults")->toPlainText(),
+            u" Resistance = 4.6 k\u03A9\n Nearest standard resistance = "_qs + found);
+        // The start goes on as without a fault: no ring taken, the help still to be read.
+        QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
+        QCOMPARE(RingsTaken(&window), 0);
+        TfHelp help;
+        window.findChild<QAction*>("mMenuHelpHelp")->trigger();
+        QCOMPARE(help.findChild<QPlainTextEdit*>("memoHelp")->toPlainText(),
+            QStringLiteral("Help text"));
     }
 
     void brokenHelp_data()
@@ -156,21 +161,27 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < kQuickly, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(boxes.seen.size(), reported ? 1 : 0);
         QCOMPARE(help.isVisible(), !reported);
-        QCOMPARE(window.helpPending(), reported);
         if (reported) {
             QCOMPARE(boxes.seen[0].text, "Unable to open file \"help.txt\"." + kReportEnd);
         } else {
             const QString text = help.findChild<QPlainTextEdit*>("memoHelp")->toPlainText();
             QCOMPARE(text.size() > 0, bytes.size() > 0);
         }
+        // A reported file is read again on the next Help once it is there; a read one is not.
+        QDir(dir.path({})).rmdir("help.txt");
+        dir.write("help.txt", "again");
+        if (help.isVisible())
+            window.findChild<QAction*>("mMenuHelpHelp")->trigger();
+        window.findChild<QAction*>("mMenuHelpHelp")->trigger();
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.findChild<QPlainTextEdit*>("memoHelp")->toPlainText() == u"again", reported);
     }
 };
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    BrokenFilesTest test;
-    return QTest::qExec(&test, argc, argv);
+    // A point locale, for the separator in the results.
+    return RunUiTest<BrokenFilesTest>(argc, argv, "en_US.UTF-8");
 }
 
 #include "brokenfiles_test.moc"

@@ -2,10 +2,14 @@
 // A temporary current directory holding the files the program reads.
 #pragma once
 
+#include "boxanswerer.h"
+#include "e24.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 class FixtureDir
 {
@@ -13,26 +17,35 @@ public:
     FixtureDir()
         : m_previous(QDir::currentPath())
     {
-        QDir::setCurrent(m_dir.path());
+        // Every window is built in a fixture, so this is where a missing guard shows.
+        if (!BoxGuard::installed())
+            qFatal("a ui test without the box guard: run it through RunUiTest");
+        if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
+            qFatal("no fixture directory: %s", qPrintable(m_dir.errorString()));
     }
     ~FixtureDir() { QDir::setCurrent(m_previous); }
     FixtureDir(const FixtureDir&) = delete;
     FixtureDir& operator=(const FixtureDir&) = delete;
 
+    // A file that cannot be written fails the test.
     void write(const QString& name, const QByteArray& bytes) const
     {
         QFile file(m_dir.filePath(name));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
+        QVERIFY2(file.open(QIODevice::WriteOnly),
+            qPrintable(file.fileName() + u": "_qs + file.errorString()));
+        QCOMPARE(file.write(bytes), bytes.size());
+        QVERIFY2(file.flush(), qPrintable(file.errorString()));
     }
     void remove(const QString& name) const { QFile::remove(m_dir.filePath(name)); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
+    // The table as the supplied resistors.txt holds it, one value a line.
     static QByteArray e24()
     {
-        return "10\n11\n12\n13\n15\n16\n18\n20\n22\n24\n27\n30\n33\n36\n39\n43\n47\n51\n56\n62\n68"
-               "\n"
-               "75\n82\n91\n";
+        QByteArray text;
+        for (const int value : kE24)
+            text += QByteArray::number(value) + '\n';
+        return text;
     }
 
 private:

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 
 class HelpAboutTest : public QObject
 {
@@ -74,7 +75,7 @@ private Q_SLOTS:
         choose("mMenuHelpHelp");
         QVERIFY(m_help->isVisible());
         QCOMPARE(helpText(), QStringLiteral("first\nsecond"));
-        QVERIFY(!m_window->helpPending());
+        // Read once: a changed file does not show.
         m_dir->write("help.txt", "changed");
         choose("mMenuHelpHelp");
         QVERIFY(!m_help->isVisible());
@@ -88,6 +89,23 @@ private Q_SLOTS:
         m_help->close();
         QVERIFY(!m_help->isVisible());
         QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void helpTextIsLaidOutInTheHelpFont_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("opened from the menu") << true;
+        QTest::newRow("shown directly") << false;
+    }
+    void helpTextIsLaidOutInTheHelpFont()
+    {
+        QFETCH(bool, byMenu);
+        if (byMenu)
+            choose("mMenuHelpHelp");
+        else
+            m_help->show();
+        const auto* memo = m_help->findChild<QPlainTextEdit*>("memoHelp");
+        QCOMPARE(memo->document()->defaultFont(), memo->font());
     }
 
     void invalidUtf8BecomesReplacementCharacters()
@@ -110,8 +128,8 @@ private Q_SLOTS:
                     "corruption.\nPress Abort to kill the program."));
             QCOMPARE(boxes.seen[0].buttons, QMessageBox::Ok | QMessageBox::Abort);
         }
-        QVERIFY(m_window->helpPending());
         QVERIFY(!m_help->isVisible());
+        // Still to be read: the next Help reads the file again.
         m_dir->write("help.txt", "back");
         choose("mMenuHelpHelp");
         QVERIFY(m_help->isVisible());
@@ -120,7 +138,8 @@ private Q_SLOTS:
 
     void aboutToggles()
     {
-        AboutNotice* notice = m_window->aboutNotice();
+        AboutNotice* notice = m_window->findChild<AboutNotice*>("pAbout");
+        QVERIFY(notice);
         QVERIFY(!notice->isVisible());
         choose("mMenuHelpAbout");
         QVERIFY(notice->isVisible());
@@ -145,7 +164,8 @@ private Q_SLOTS:
     void aClickAnywhereHidesTheNotice()
     {
         QFETCH(QPoint, where);
-        AboutNotice* notice = m_window->aboutNotice();
+        AboutNotice* notice = m_window->findChild<AboutNotice*>("pAbout");
+        QVERIFY(notice);
         choose("mMenuHelpAbout");
         QVERIFY(QTest::qWaitForWindowExposed(notice));
         QWidget* target = notice->childAt(where) ? notice->childAt(where) : notice;
@@ -169,9 +189,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    HelpAboutTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<HelpAboutTest>(argc, argv);
 }
 
 #include "helpabout_test.moc"

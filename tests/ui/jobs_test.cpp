@@ -16,47 +16,18 @@ const QColor kBody(205, 133, 63);
 
 } // namespace
 
-class JobsTest : public QObject
+class JobsTest : public OpenedWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenedWindow> m_opened;
-    TfResistors* m_window = nullptr;
-
-    QWidget* widget(const char* name) const { return m_window->findChild<QWidget*>(name); }
-    QStringList lines() const
-    {
-        return m_window->findChild<QPlainTextEdit*>("memoResults")->toPlainText().split(u'\n');
-    }
-    // The colour on screen at the middle of a shape.
-    QColor shownColor(const char* name) const
-    {
-        QWidget* shape = widget(name);
-        return QColor(shape->grab().toImage().pixel(shape->rect().center()));
-    }
-    QList<QColor> shownRings(const char* prefix) const
-    {
-        QList<QColor> colors;
-        for (int i = 1; i <= 4; ++i)
-            colors << shownColor(QByteArray(prefix + QByteArray::number(i)).constData());
-        return colors;
-    }
+    QList<QColor> shownRings(const char* prefix) const { return m_opened->shownRings(prefix); }
     void press(const char* name, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(widget(name), button);
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_opened = std::make_unique<OpenedWindow>();
-        m_window = m_opened->window.get();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-    }
-    void cleanup() { m_opened.reset(); }
-
     void findPaintsTheResultRings()
     {
         BoxAnswerer boxes;
@@ -111,7 +82,7 @@ private Q_SLOTS:
         press("shRed", Qt::MiddleButton);
         press("shGold");
         press("shBlue"); // a fifth colour is ignored
-        QCOMPARE(m_window->ringCount(), 4);
+        QCOMPARE(RingsTaken(m_window), 4);
         QCOMPARE(shownRings("shRing"),
             QList<QColor>({ QColor(255, 255, 0), QColor(255, 0, 255), QColor(255, 0, 0),
                 QColor(255, 215, 0) }));
@@ -122,7 +93,7 @@ private Q_SLOTS:
                 " 4th ring = gold; tolerance = 5%", "", u" Resistance = 4,7 k\u03A9"_qs }));
         QVERIFY(!widget("Shape4")->isVisible());
         QVERIFY(!widget("shRRing1")->isVisible());
-        QCOMPARE(m_window->ringCount(), 0);
+        QCOMPARE(RingsTaken(m_window), 0);
         QCOMPARE(boxes.seen.size(), 0);
     }
 
@@ -140,11 +111,11 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid color"));
         QCOMPARE(boxes.seen[0].text, QStringLiteral("white is n/a for 4th ring!"));
-        QCOMPARE(m_window->ringCount(), 3);
         QCOMPARE(shownColor("shRing4"), kBody);
+        QCOMPARE(RingsTaken(m_window), 3);
         press("btReset");
         QCOMPARE(shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
-        QCOMPARE(m_window->ringCount(), 0);
+        QCOMPARE(RingsTaken(m_window), 0);
     }
 
     void findAfterRingsEmptiesThemAndShowsTheResistor()
@@ -197,10 +168,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // A comma locale; the window reads its separator from the system.
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    JobsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<JobsTest>(argc, argv, "de_DE.UTF-8");
 }
 
 #include "jobs_test.moc"

@@ -32,33 +32,13 @@ const SquareKey kSquareKeys[]
 
 } // namespace
 
-class KeyboardTest : public QObject
+class KeyboardTest : public OpenedWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenedWindow> m_opened;
-    TfResistors* m_window = nullptr;
-
-    QWidget* widget(const char* name) const { return m_window->findChild<QWidget*>(name); }
-    // The colour on screen at the middle of a shape.
-    QColor shownColor(const char* name) const
-    {
-        QWidget* shape = widget(name);
-        return QColor(shape->grab().toImage().pixel(shape->rect().center()));
-    }
-    QColor shownRing(int ring) const
-    {
-        return shownColor(QByteArray("shRing" + QByteArray::number(ring)).constData());
-    }
-    QList<QColor> shownRings() const
-    {
-        return { shownRing(1), shownRing(2), shownRing(3), shownRing(4) };
-    }
-    QStringList lines() const
-    {
-        return m_window->findChild<QPlainTextEdit*>("memoResults")->toPlainText().split(u'\n');
-    }
+    QColor shownRing(int ring) const { return ShownInputRings(m_window)[ring - 1]; }
+    QList<QColor> shownRings() const { return ShownInputRings(m_window); }
     // Keys go to the focus widget, as a person's typing does.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -77,15 +57,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_opened = std::make_unique<OpenedWindow>();
-        m_window = m_opened->window.get();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-    }
-    void cleanup() { m_opened.reset(); }
-
     void everyKeyPaintsItsColourWhereverTheFocusIsButTheValueField_data()
     {
         QTest::addColumn<QByteArray>("focus");
@@ -105,10 +76,10 @@ private Q_SLOTS:
             const bool digit = key <= Qt::Key_9;
             type(key, keypad && digit ? Qt::KeypadModifier : Qt::NoModifier);
             QCOMPARE(shownRing(1), shownColor(square));
-            QCOMPARE(m_window->ringCount(), 1);
+            QCOMPARE(RingsTaken(m_window), 1);
             type(Qt::Key_Backspace);
             QCOMPARE(shownRing(1), kBody);
-            QCOMPARE(m_window->ringCount(), 0);
+            QCOMPARE(RingsTaken(m_window), 0);
         }
         QCOMPARE(QApplication::focusWidget(), widget(focus.constData()));
         QCOMPARE(boxes.seen.size(), 0);
@@ -124,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid color"));
         QCOMPARE(boxes.seen[0].text, QStringLiteral("green is n/a for 4th ring!"));
-        QCOMPARE(m_window->ringCount(), 3);
+        QCOMPARE(RingsTaken(m_window), 3);
         // A window manager activates the window again after the box; here the test does.
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -150,7 +121,9 @@ private Q_SLOTS:
             type(key);
         type(Qt::Key_Backspace);
         QCOMPARE(shownRings(), QList<QColor>({ kBody, kBody, kBody, kBody }));
-        QCOMPARE(m_window->ringCount(), 0);
+        // Nothing was counted either: in the determine mode the next press paints the first ring.
+        determineMode();
+        QCOMPARE(RingsTaken(m_window), 0);
         QCOMPARE(boxes.seen.size(), 0);
     }
 
@@ -177,7 +150,9 @@ private Q_SLOTS:
         QCOMPARE(widget("edResistance")->property("text").toString(), QStringLiteral("4g9,70"));
         const QColor first = determine ? kBrown : kBody;
         QCOMPARE(shownRings(), QList<QColor>({ first, kBody, kBody, kBody }));
-        QCOMPARE(m_window->ringCount(), determine ? 1 : 0);
+        if (!determine)
+            determineMode();
+        QCOMPARE(RingsTaken(m_window), determine ? 1 : 0);
     }
 
     void findJobByKeysAlone()
@@ -226,10 +201,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // A comma locale; the window reads its separator from the system.
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    KeyboardTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<KeyboardTest>(argc, argv, "de_DE.UTF-8");
 }
 
 #include "keyboard_test.moc"

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window as it opens: geometry, texts, colours, keyboard order, menu and start-up.
+#include "engine/toleranceitems.h"
+#include "engine/units.h"
 #include "ui/errorreport.h"
 #include "ui/resistors.h"
 
@@ -7,8 +9,10 @@
 #include "fixturedir.h"
 #include "openedwindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -141,6 +145,11 @@ private Q_SLOTS:
         for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance", "Label3",
                  "cbTolerance", "rbResistance", "Label2", "memoResults" })
             QCOMPARE(window.findChild<QWidget*>(QString::fromLatin1(name))->font().pixelSize(), 17);
+        // The large size is inherited from the client area; the buttons and menu must not take it.
+        const int normalSize = QFontInfo(window.font()).pixelSize();
+        QVERIFY(normalSize < 17);
+        for (const char* name : { "btClear", "btGo", "btReset", "mMenu" })
+            QCOMPARE(QFontInfo(opened.widget(name)->font()).pixelSize(), normalSize);
 
         // Resizing moves nothing.
         window.resize(800, 600);
@@ -163,13 +172,18 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QLabel*>("Label3")->text(), QStringLiteral("Tolerance"));
         QCOMPARE(window.findChild<QLineEdit*>("edResistance")->text(), QString());
         const auto* unit = window.findChild<QComboBox*>("cbUResistance");
-        QCOMPARE(Items(unit),
-            QStringList({ u"\u03A9"_qs, u"k\u03A9"_qs, u"M\u03A9"_qs, u"G\u03A9"_qs }));
+        // The engine's tests hold the texts; the drop-downs show its lists in order.
+        QStringList units;
+        for (const engine::Unit& item : engine::kUnits)
+            units << QString::fromUtf8(item.text.data(), item.text.size());
+        QCOMPARE(Items(unit), units);
         QCOMPARE(unit->currentText(), u"k\u03A9"_qs);
         QVERIFY(!unit->isEditable());
         const auto* tolerance = window.findChild<QComboBox*>("cbTolerance");
-        QCOMPARE(Items(tolerance),
-            QStringList({ "  1%", "  2%", "  3%", "  4%", "  5%", "10%", "20%", "-----" }));
+        QStringList tolerances;
+        for (const std::string_view item : engine::kToleranceItems)
+            tolerances << QString::fromUtf8(item.data(), item.size());
+        QCOMPARE(Items(tolerance), tolerances);
         QCOMPARE(tolerance->currentText(), QStringLiteral("-----"));
         const auto* results = window.findChild<QPlainTextEdit*>("memoResults");
         QVERIFY(results->isReadOnly());
@@ -179,9 +193,22 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QPushButton*>("btGo")->text(), QStringLiteral("Go!"));
         QCOMPARE(window.findChild<QPushButton*>("btReset")->text(), QStringLiteral("Reset"));
         QCOMPARE(window.findChild<QPushButton*>("btClear")->text(), QStringLiteral("Clear"));
-        QCOMPARE(window.stdValues()[16], 47);
-        QCOMPARE(window.ringCount(), 0);
-        QVERIFY(window.helpPending());
+        // No ring is taken: in the determine mode the first press paints the first ring.
+        QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
+        QCOMPARE(RingsTaken(&window), 0);
+    }
+
+    void dropDownRowsAreTwentyThreePixelsHigh()
+    {
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        for (const char* name : { "cbUResistance", "cbTolerance" }) {
+            auto* box = opened.window->findChild<QComboBox*>(name);
+            box->showPopup();
+            for (int row = 0; row < box->count(); ++row)
+                QCOMPARE(box->view()->visualRect(box->model()->index(row, 0)).height(), 23);
+            box->hidePopup();
+        }
     }
 
     void paintsShapesWithOutlines()
@@ -247,55 +274,6 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
     }
 
-    void startUpReportsTableErrors_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("present");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("valuesRead");
-        QTest::newRow("missing") << QByteArray() << false << "File not found." << 0;
-        QTest::newRow("invalid line")
-            << QByteArray("10\n11\nabc\n12\n") << true << "\"abc\" is an invalid integer." << 2;
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                       "10\n")
-                                         << true
-                                         << "\"\xEF\xBB\xBF"
-                                            "10\" is an invalid integer."
-                                         << 0;
-        QTest::newRow("more than 24") << FixtureDir::e24() + "99\n"
-                                      << true << "resistors.txt holds more than 24 values." << 24;
-    }
-
-    void startUpReportsTableErrors()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, present);
-        QFETCH(QString, message);
-        QFETCH(int, valuesRead);
-        FixtureDir dir;
-        if (present)
-            dir.write("resistors.txt", bytes);
-        BoxAnswerer boxes({ QMessageBox::Ok });
-        TfResistors window;
-        QCOMPARE(boxes.seen.size(), 1);
-        const SeenBox& box = boxes.seen.front();
-        QCOMPARE(
-            box.caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-        QCOMPARE(box.text,
-            message
-                + "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the "
-                  "program.");
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Abort);
-        QCOMPARE(box.defaultButton, QMessageBox::Ok);
-        int read = 0;
-        for (const int value : window.stdValues())
-            read += value != 0;
-        QCOMPARE(read, valuesRead);
-        QCOMPARE(window.ringCount(), 0);
-        QVERIFY(window.helpPending());
-    }
-
     void startUpReportAnswers_data()
     {
         QTest::addColumn<int>("answer");
@@ -323,10 +301,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // A point locale; the jobs test runs in a comma locale.
-    qputenv("LC_ALL", "en_US.UTF-8");
-    QApplication app(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunUiTest<MainWindowTest>(argc, argv, "en_US.UTF-8");
 }
 
 #include "mainwindow_test.moc"
