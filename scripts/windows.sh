@@ -5,24 +5,23 @@
 # in build/windows/, whose program is then driven under wine (scripts/wine-check.sh). With
 # --engine-only, just the engine and its tests, which need no Qt.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/preset.sh"
 say() { echo "windows: $*"; }
-TARNVIK_EXTRA_PACKAGES="g++-mingw-w64-x86-64 googletest wine64 zip" bash scripts/setup.sh
+packages=(g++-mingw-w64-x86-64 googletest wine64 zip)
 
 if [ "${1:-}" = --engine-only ]; then
-    cmake --preset windows-engine
-    cmake --build --preset windows-engine --parallel "$(nproc)"
+    build_preset windows-engine "${packages[@]}"
     ctest --preset windows-engine
     exit 0
 fi
+install_missing "${packages[@]}"
 
 TARNVIK_WINDOWS_QT=$(bash scripts/qt-windows.sh | tail -n 1)
 export TARNVIK_WINDOWS_QT
 say "building with the Qt in $TARNVIK_WINDOWS_QT"
-cmake --preset windows
-cmake --build --preset windows --parallel "$(nproc)"
+build_preset windows
 
-# wine draws even the offscreen tests' fonts through its display driver.
+# Some tests run on Qt's windows platform, which under wine needs a display.
 source scripts/virtual-display.sh
 scratch=$(mktemp -d)
 VIRTUAL_DISPLAY_PID=""

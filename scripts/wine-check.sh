@@ -8,7 +8,7 @@
 # LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale).
 # Usage: scripts/wine-check.sh [ZIP]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/preset.sh"
 zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
 screens="$PWD/build/windows/screens"
 source scripts/virtual-display.sh
@@ -24,7 +24,7 @@ trap cleanup EXIT
 passed=0
 fail() { echo "wine-check: $*"; echo "wine-check: $passed passed, 1 failed"; exit 1; }
 pass() { passed=$((passed + 1)); }
-TARNVIK_EXTRA_PACKAGES="wine64 imagemagick unzip" bash scripts/setup.sh
+install_missing wine64 imagemagick unzip
 rm -rf "$screens"
 mkdir -p "$screens"
 (cd "$work" && unzip -q "$zip")

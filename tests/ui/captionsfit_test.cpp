@@ -5,6 +5,7 @@
 #include "ui/help.h"
 #include "ui/resistors.h"
 
+#include "boxanswerer.h"
 #include "openedwindow.h"
 
 #include <QComboBox>
@@ -99,5 +100,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(CaptionsFitTest)
+int main(int argc, char* argv[])
+{
+    return RunUiTest<CaptionsFitTest>(argc, argv);
+}
+
 #include "captionsfit_test.moc"
