@@ -8,10 +8,10 @@ build_preset bench libbenchmark-dev libx11-dev
 bin="$PWD/build/bench/bin"
 "$bin/engine_bench"
 
-work=$(mktemp -d)
 source scripts/virtual-display.sh
+make_scratch
+work=$SCRATCH
 start_virtual_display "$work"
-trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$bin/startup_bench" "$bin/tarnvik" "$bin/bare_qt" "$bin" "$pairs"

@@ -5,10 +5,9 @@ set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 build_preset default valgrind xvfb xdotool x11-utils
 
-work=$(mktemp -d)
 source scripts/virtual-display.sh
-start_virtual_display "$work"
-trap 'kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true; rm -rf "$work"' EXIT
+make_scratch
+start_virtual_display "$SCRATCH"
 
 log="$PWD/build/default/memcheck.log"
 cd build/default/bin

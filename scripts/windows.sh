@@ -23,10 +23,8 @@ build_preset windows
 
 # Some tests run on Qt's windows platform, which under wine needs a display.
 source scripts/virtual-display.sh
-scratch=$(mktemp -d)
-VIRTUAL_DISPLAY_PID=""
-trap '[ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID"; rm -rf "$scratch"' EXIT
-start_virtual_display "$scratch"
+make_scratch
+start_virtual_display "$SCRATCH"
 ctest --preset windows
 
 say "packing the zip"

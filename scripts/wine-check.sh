@@ -12,15 +12,8 @@ source "$(dirname "$0")/preset.sh"
 zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
 screens="$PWD/build/windows/screens"
 source scripts/virtual-display.sh
-work=$(mktemp -d)
-VIRTUAL_DISPLAY_PID=""
-program=""
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_scratch
+work=$SCRATCH
 passed=0
 fail() { echo "wine-check: $*"; echo "wine-check: $passed passed, 1 failed"; exit 1; }
 pass() { passed=$((passed + 1)); }
@@ -62,6 +55,7 @@ drawn() {
 start() {
     (cd "$1" && LC_ALL="$locale" exec /usr/lib/wine/wine64 tarnvik.exe) >/dev/null 2>&1 &
     program=$!
+    END_ON_EXIT+=" $program"
 }
 
 start "$folder"

@@ -16,24 +16,15 @@ if dpkg-query -W -f='${Status}' tarnvik 2>/dev/null | grep -q 'install ok instal
 fi
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
 source "$(dirname "$0")/main_window.sh"
-work=$(mktemp -d)
-VIRTUAL_DISPLAY_PID=""
-PROGRAM_PID=""
-installed=""
-cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
-    [ -n "$installed" ] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -q tarnvik >/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_scratch
+work=$SCRATCH
 
 (cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/tarnvik_*_amd64.deb)
 # apt reads a local package as its unprivileged user; the scratch folder is root's alone.
 chmod 755 "$work" "$work/out"
 chmod 644 "$deb"
-installed=yes
+CLEAN_ON_EXIT="DEBIAN_FRONTEND=noninteractive apt-get purge -y -q tarnvik >/dev/null"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >/dev/null
 [ "$(command -v tarnvik)" = /usr/bin/tarnvik ] || { echo "tarnvik on the PATH is $(command -v tarnvik)"; exit 1; }
 

@@ -5,15 +5,8 @@ set -euo pipefail
 build_dir="$1"
 source "$(dirname "$0")/../../scripts/virtual-display.sh"
 source "$(dirname "$0")/main_window.sh"
-work=$(mktemp -d)
-VIRTUAL_DISPLAY_PID=""
-PROGRAM_PID=""
-cleanup() {
-    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
-    [ -n "$VIRTUAL_DISPLAY_PID" ] && kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_scratch
+work=$SCRATCH
 
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null

@@ -1,12 +1,13 @@
 # Sourced: start_from_elsewhere LAUNCHER DATADIR WORK starts LAUNCHER in a new folder under
 # WORK on the caller's virtual X server and succeeds once the main window shows and the
 # program runs in DATADIR: the main window only appears when the program found its data (a
-# missing table would hold it at the error report). Sets PROGRAM_PID for the caller's clean-up.
+# missing table would hold it at the error report). The program is ended on exit (make_scratch).
 start_from_elsewhere() {
     local launcher="$1" datadir="$2" work="$3"
     mkdir -p "$work/elsewhere"
     (cd "$work/elsewhere" && exec "$launcher") &
     PROGRAM_PID=$!
+    END_ON_EXIT+=" $PROGRAM_PID"
     local _ id cwd
     for _ in $(seq 100); do
         # xdotool matches names without regard to case, and the error report is titled "tarnvik".
