@@ -33,6 +33,9 @@ QFont HelpFont()
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(kFontHeight);
+#ifdef Q_OS_WIN
+    // Resolving the font loads its face, which start-up elsewhere never needs; only there can
+    // the system's fixed font be a proportional one.
     if (!QFontInfo(font).fixedPitch()) {
         for (const QString& family : families) {
             if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
@@ -41,6 +44,7 @@ QFont HelpFont()
             }
         }
     }
+#endif
     return font;
 }
 
