@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <functional>
+
 TfResistors* fResistors = nullptr;
 
 namespace {
@@ -57,19 +59,13 @@ QString SquareKey(engine::ColorCode code)
     return code == engine::kGold ? QStringLiteral("G") : QStringLiteral("S");
 }
 
-template <std::size_t N> QStringList ItemTexts(const std::array<std::string_view, N>& texts)
+// A drop-down's items from one of the engine's lists; text picks each entry's text.
+template <typename List, typename Text = std::identity>
+QStringList ItemTexts(const List& list, Text text = {})
 {
     QStringList items;
-    for (const std::string_view text : texts)
-        items << FromUtf8(text);
-    return items;
-}
-
-QStringList UnitTexts()
-{
-    QStringList items;
-    for (const engine::Unit& unit : engine::kUnits)
-        items << FromUtf8(unit.text);
+    for (const auto& entry : list)
+        items << FromUtf8(std::invoke(text, entry));
     return items;
 }
 
@@ -195,7 +191,8 @@ void TfResistors::createFindControls(QWidget* client)
         client, QStringLiteral("Label1"), QStringLiteral("Resistance value"), { 32, 52, 124, 23 });
     auto* edResistance = new EditWidget(client);
     Place(edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, true);
-    auto* cbUResistance = new DropDownWidget(UnitTexts(), kItemHeight, client);
+    auto* cbUResistance
+        = new DropDownWidget(ItemTexts(engine::kUnits, &engine::Unit::text), kItemHeight, client);
     Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, true);
     cbUResistance->setCurrentIndex(1);
     AddLabel(client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
