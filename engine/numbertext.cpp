@@ -28,7 +28,7 @@ Decimal RoundTwice(double magnitude)
     char text[32];
     const auto printed
         = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16);
-    // text is "d.dddddddddddddddde[+-]xx"
+    // text is "d.dddddddddddddddde±xx", with a third exponent digit from 100 on.
     std::string seventeen;
     seventeen += text[0];
     seventeen.append(text + 2, 16);
@@ -52,6 +52,26 @@ Decimal RoundTwice(double magnitude)
     return result;
 }
 
+// digits without trailing zeros, the first for 10^e, written out in plain decimal.
+std::string PlainText(const std::string& digits, int e, std::string_view separator)
+{
+    if (e < 0)
+        return "0" + std::string(separator) + std::string(std::size_t(-e - 1), '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(e) + 1;
+    if (digits.size() <= integerDigits)
+        return digits + std::string(integerDigits - digits.size(), '0');
+    return digits.substr(0, integerDigits) + std::string(separator) + digits.substr(integerDigits);
+}
+
+// The same in exponent form: the first digit, the others after the separator, then E and e.
+std::string ExponentText(const std::string& digits, int e, std::string_view separator)
+{
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1)
+        text += std::string(separator) + digits.substr(1);
+    return text + "E" + std::to_string(e);
+}
+
 } // namespace
 
 std::string NumberText(double value, std::string_view separator)
@@ -67,35 +87,10 @@ std::string NumberText(double value, std::string_view separator)
     std::string& digits = decimal.digits;
     digits.erase(digits.find_last_not_of('0') + 1);
     const int e = decimal.exponent;
-
-    std::string text = value < 0 ? "-" : "";
-    if (e >= -5 && e <= 14) {
-        if (e < 0) {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-e - 1), '0');
-            text += digits;
-        } else {
-            const auto integerDigits = static_cast<std::size_t>(e) + 1;
-            if (digits.size() <= integerDigits) {
-                text += digits;
-                text.append(integerDigits - digits.size(), '0');
-            } else {
-                text.append(digits, 0, integerDigits);
-                text += separator;
-                text.append(digits, integerDigits);
-            }
-        }
-    } else {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += separator;
-            text.append(digits, 1);
-        }
-        text += 'E';
-        text += std::to_string(e);
-    }
-    return text;
+    const std::string sign = value < 0 ? "-" : "";
+    if (e >= -5 && e <= 14)
+        return sign + PlainText(digits, e, separator);
+    return sign + ExponentText(digits, e, separator);
 }
 
 std::string NumberText(double value)
@@ -106,11 +101,6 @@ std::string NumberText(double value)
 void SetDecimalSeparator(std::string_view separator)
 {
     g_separator = separator.empty() ? "." : std::string(separator);
-}
-
-const std::string& DecimalSeparator()
-{
-    return g_separator;
 }
 
 } // namespace engine

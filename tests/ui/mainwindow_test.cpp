@@ -181,8 +181,8 @@ private Q_SLOTS:
         QVERIFY(!unit->isEditable());
         const auto* tolerance = window.findChild<QComboBox*>("cbTolerance");
         QStringList tolerances;
-        for (const std::string_view item : engine::kToleranceItems)
-            tolerances << QString::fromUtf8(item.data(), item.size());
+        for (const engine::ToleranceItem& item : engine::kToleranceItems)
+            tolerances << QString::fromUtf8(item.text.data(), item.text.size());
         QCOMPARE(Items(tolerance), tolerances);
         QCOMPARE(tolerance->currentText(), QStringLiteral("-----"));
         const auto* results = window.findChild<QPlainTextEdit*>("memoResults");
