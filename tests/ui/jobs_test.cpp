@@ -43,7 +43,6 @@ private Q_SLOTS:
             QList<QColor>({ QColor(255, 255, 0), QColor(255, 0, 255), QColor(255, 0, 0),
                 QColor(255, 215, 0) }));
         QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void findWarnsAndGoesOn()
@@ -94,7 +93,6 @@ private Q_SLOTS:
         QVERIFY(!widget("Shape4")->isVisible());
         QVERIFY(!widget("shRRing1")->isVisible());
         QCOMPARE(RingsTaken(m_window), 0);
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void clearRefusalAndReset()

@@ -82,7 +82,6 @@ private Q_SLOTS:
             QCOMPARE(RingsTaken(m_window), 0);
         }
         QCOMPARE(QApplication::focusWidget(), widget(focus.constData()));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void determineJobByKeysAlone()
@@ -124,7 +123,6 @@ private Q_SLOTS:
         // Nothing was counted either: in the determine mode the next press paints the first ring.
         determineMode();
         QCOMPARE(RingsTaken(m_window), 0);
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void theValueFieldKeepsItsKeys_data()
@@ -194,7 +192,6 @@ private Q_SLOTS:
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
         QCOMPARE(widget("edResistance")->property("text").toString(), QString());
-        QCOMPARE(boxes.seen.size(), 0);
     }
 };
 

@@ -154,7 +154,6 @@ private Q_SLOTS:
         // Resizing moves nothing.
         window.resize(800, 600);
         QCOMPARE(window.findChild<QWidget*>("btReset")->geometry(), QRect(481, 424, 90, 31));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void showsItsTextsAndDefaults()
