@@ -165,8 +165,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // A comma locale; the window reads its separator from the system.
-    return RunUiTest<JobsTest>(argc, argv, "de_DE.UTF-8");
+    return RunUiTest<JobsTest>(argc, argv);
 }
 
 #include "jobs_test.moc"

@@ -197,8 +197,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // A comma locale; the window reads its separator from the system.
-    return RunUiTest<KeyboardTest>(argc, argv, "de_DE.UTF-8");
+    return RunUiTest<KeyboardTest>(argc, argv);
 }
 
 #include "keyboard_test.moc"

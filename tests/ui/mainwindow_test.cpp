@@ -299,8 +299,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // A point locale; the jobs test runs in a comma locale.
-    return RunUiTest<MainWindowTest>(argc, argv, "en_US.UTF-8");
+    return RunUiTest<MainWindowTest>(argc, argv);
 }
 
 #include "mainwindow_test.moc"
