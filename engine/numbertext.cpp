@@ -52,24 +52,41 @@ Decimal RoundTwice(double magnitude)
     return result;
 }
 
-// digits without trailing zeros, the first for 10^e, written out in plain decimal.
+// digits without trailing zeros, the first for 10^e, written out in plain decimal. Appending
+// throughout keeps GCC 12 from a false -Wrestrict on a string inserted at the front.
 std::string PlainText(const std::string& digits, int e, std::string_view separator)
 {
-    if (e < 0)
-        return "0" + std::string(separator) + std::string(std::size_t(-e - 1), '0') + digits;
+    std::string text;
+    if (e < 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-e - 1), '0');
+        text += digits;
+        return text;
+    }
     const auto integerDigits = static_cast<std::size_t>(e) + 1;
-    if (digits.size() <= integerDigits)
-        return digits + std::string(integerDigits - digits.size(), '0');
-    return digits.substr(0, integerDigits) + std::string(separator) + digits.substr(integerDigits);
+    if (digits.size() <= integerDigits) {
+        text += digits;
+        text.append(integerDigits - digits.size(), '0');
+    } else {
+        text.append(digits, 0, integerDigits);
+        text += separator;
+        text.append(digits, integerDigits);
+    }
+    return text;
 }
 
 // The same in exponent form: the first digit, the others after the separator, then E and e.
 std::string ExponentText(const std::string& digits, int e, std::string_view separator)
 {
-    std::string text = digits.substr(0, 1);
-    if (digits.size() > 1)
-        text += std::string(separator) + digits.substr(1);
-    return text + "E" + std::to_string(e);
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) {
+        text += separator;
+        text.append(digits, 1);
+    }
+    text += 'E';
+    text += std::to_string(e);
+    return text;
 }
 
 } // namespace
@@ -87,10 +104,10 @@ std::string NumberText(double value, std::string_view separator)
     std::string& digits = decimal.digits;
     digits.erase(digits.find_last_not_of('0') + 1);
     const int e = decimal.exponent;
-    const std::string sign = value < 0 ? "-" : "";
-    if (e >= -5 && e <= 14)
-        return sign + PlainText(digits, e, separator);
-    return sign + ExponentText(digits, e, separator);
+    std::string text = value < 0 ? "-" : "";
+    text += e >= -5 && e <= 14 ? PlainText(digits, e, separator)
+                               : ExponentText(digits, e, separator);
+    return text;
 }
 
 std::string NumberText(double value)

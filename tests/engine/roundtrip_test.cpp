@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -52,18 +53,21 @@ const ToleranceLine kToleranceLines[] = {
     { "-----", " 4th ring not specified; tolerance supposed to be 20%" },
 };
 
-// m × 10^shift written with a decimal comma, as a person types it: 47 and -2 give "0,47".
+// m × 10^shift written with a decimal comma, as a person types it: 47 and -2 give "0,47". The
+// text is built by appending only: GCC 12 warns falsely (-Wrestrict) on an insert at the front.
 std::string DecimalText(int m, int shift)
 {
     std::string digits = std::to_string(m);
     if (shift >= 0)
-        return digits + std::string(std::size_t(shift), '0');
+        return digits.append(std::size_t(shift), '0');
     const auto fraction = std::size_t(-shift);
     // At least one digit before the comma.
-    if (digits.size() <= fraction)
-        digits = std::string(fraction + 1 - digits.size(), '0') + digits;
-    const std::size_t point = digits.size() - fraction;
-    std::string text = digits.substr(0, point) + "," + digits.substr(point);
+    std::string padded(fraction + 1 - std::min(digits.size(), fraction + 1), '0');
+    padded += digits;
+    const std::size_t point = padded.size() - fraction;
+    std::string text(padded, 0, point);
+    text += ',';
+    text.append(padded, point);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == ',')
         text.pop_back();
