@@ -28,7 +28,7 @@ inline constexpr ColorCode kGold = 10;
 inline constexpr ColorCode kSilver = 11;
 inline constexpr int kColorCount = 12;
 
-// Black to white are the digit colours; each stands for its own code as a digit.
+// Black to white are the digit colours: as a digit, each is worth its own code.
 inline constexpr ColorCode kLastDigit = kWhite;
 
 struct Rgb
