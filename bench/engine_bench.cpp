@@ -7,8 +7,8 @@
 #include "engine/numbertext.h"
 #include "engine/stdvalues.h"
 
-#include "e24.h"
-#include "fakeform.h"
+#include "tests/support/e24.h"
+#include "tests/support/fakeform.h"
 
 #include <benchmark/benchmark.h>
 

@@ -34,7 +34,7 @@ Rgb DisplayColor(ColorCode code)
 
 std::optional<int> Digit(ColorCode code)
 {
-    if (code >= 0 && code <= 9)
+    if (code >= kBlack && code <= kLastDigit)
         return code;
     return std::nullopt;
 }
@@ -59,13 +59,13 @@ std::string MultiplierText(ColorCode code)
         return "0,1";
     case kSilver:
         return "0,01";
-    case 0:
+    case kBlack:
         return "1";
-    case 1:
+    case kBrown:
         return "10";
-    case 2:
+    case kRed:
         return "100";
-    case 3:
+    case kOrange:
         return "1000";
     default:
         return "1e+" + std::to_string(code);
@@ -77,11 +77,14 @@ std::optional<int> ToleranceOfCode(ColorCode code)
     switch (code) {
     case kBlack:
         return 20;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return code;
+    case kBrown:
+        return 1;
+    case kRed:
+        return 2;
+    case kOrange:
+        return 3;
+    case kYellow:
+        return 4;
     case kGold:
         return 5;
     case kSilver:
@@ -91,30 +94,11 @@ std::optional<int> ToleranceOfCode(ColorCode code)
     }
 }
 
-std::optional<ColorCode> CodeForTolerance(int percent)
-{
-    switch (percent) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return percent;
-    case 5:
-        return kGold;
-    case 10:
-        return kSilver;
-    case 20:
-        return kBlack;
-    default:
-        return std::nullopt;
-    }
-}
-
 std::string_view ColorNameOf(Rgb color)
 {
     if (color == clBody)
         return "empty";
-    for (ColorCode code = 0; code < kColorCount; ++code) {
+    for (ColorCode code = kBlack; code < kColorCount; ++code) {
         if (kDisplayColors[code] == color)
             return colorNames[code];
     }

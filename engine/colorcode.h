@@ -10,13 +10,26 @@
 
 namespace engine {
 
-// 0 to 11: black to white, then gold and silver.
+// 0 to 11: black to white, then gold and silver. A plain integer, so that it indexes the
+// palette tables and counts through them.
 using ColorCode = int;
 
 inline constexpr ColorCode kBlack = 0;
+inline constexpr ColorCode kBrown = 1;
+inline constexpr ColorCode kRed = 2;
+inline constexpr ColorCode kOrange = 3;
+inline constexpr ColorCode kYellow = 4;
+inline constexpr ColorCode kGreen = 5;
+inline constexpr ColorCode kBlue = 6;
+inline constexpr ColorCode kViolet = 7;
+inline constexpr ColorCode kGray = 8;
+inline constexpr ColorCode kWhite = 9;
 inline constexpr ColorCode kGold = 10;
 inline constexpr ColorCode kSilver = 11;
 inline constexpr int kColorCount = 12;
+
+// Black to white are the digit colours: as a digit, each is worth its own code.
+inline constexpr ColorCode kLastDigit = kWhite;
 
 struct Rgb
 {
@@ -46,8 +59,6 @@ std::string MultiplierText(ColorCode code);
 
 // Tolerance in percent of a fourth ring; green to white have none.
 std::optional<int> ToleranceOfCode(ColorCode code);
-
-std::optional<ColorCode> CodeForTolerance(int percent);
 
 // The name of a ring's or square's colour for people who cannot tell it by sight: a palette
 // colour's name, "empty" for the body colour, nothing for any other.

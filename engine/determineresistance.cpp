@@ -15,18 +15,11 @@ namespace {
 std::optional<ColorCode> DecodeRing(const ResistorsForm& form, int ring)
 {
     const Rgb color = form.inputRing(ring).fillColor();
-    for (ColorCode code = 0; code < kColorCount; ++code) {
+    for (ColorCode code = kBlack; code < kColorCount; ++code) {
         if (color == form.colorOf(code))
             return code;
     }
     return std::nullopt;
-}
-
-// Empty when the fourth ring is empty.
-std::optional<int> FourthRingTolerance(const ResistorsForm& form)
-{
-    const auto code = DecodeRing(form, 4);
-    return code ? ToleranceOfCode(*code) : std::nullopt;
 }
 
 // The first failing check on the digit rings, if any.
@@ -51,8 +44,9 @@ void HideResultResistor(const ResistorsForm& form)
     }
 }
 
+// c4 is empty when the fourth ring is.
 void WriteRingLines(
-    ResultsBox& results, ColorCode c1, ColorCode c2, ColorCode c3, std::optional<int> tolerance)
+    ResultsBox& results, ColorCode c1, ColorCode c2, ColorCode c3, std::optional<ColorCode> c4)
 {
     results.appendLine(
         " 1st ring = " + std::string(colorNames[c1]) + "; 1st digit value = " + std::to_string(c1));
@@ -60,11 +54,11 @@ void WriteRingLines(
         " 2nd ring = " + std::string(colorNames[c2]) + "; 2nd digit value = " + std::to_string(c2));
     results.appendLine(
         " 3rd ring = " + std::string(colorNames[c3]) + "; multiplier = " + MultiplierText(c3));
+    // A fourth ring without a tolerance counts as none; the ring selection never paints one.
+    const auto tolerance = c4 ? ToleranceOfCode(*c4) : std::nullopt;
     if (tolerance) {
-        const int t = *tolerance;
-        results.appendLine(
-            " 4th ring = " + std::string(colorNames[CodeForTolerance(t).value_or(kBlack)])
-            + "; tolerance = " + std::to_string(t) + "%");
+        results.appendLine(" 4th ring = " + std::string(colorNames[*c4])
+            + "; tolerance = " + std::to_string(*tolerance) + "%");
     } else {
         results.appendLine(" 4th ring not specified; tolerance supposed to be 20%");
     }
@@ -95,7 +89,7 @@ void Determine(const ResistorsForm& form)
         refuse(*problem);
         return;
     }
-    WriteRingLines(*form.memoResults, *c1, *c2, *c3, FourthRingTolerance(form));
+    WriteRingLines(*form.memoResults, *c1, *c2, *c3, DecodeRing(form, 4));
     WriteResistance(*form.memoResults, *c1, *c2, *c3);
 }
 

@@ -82,23 +82,22 @@ double KeepWithinLimits(const ResistorsForm& form, double x, std::string_view un
     return x;
 }
 
-// Steps one unit down below 1 or one unit up above 1000, where there is such a unit, and
-// writes the value in it on the line too.
-void StepUnit(double& x, std::string_view& u, std::string& line)
+// One unit down below 1 or one unit up above 1000, where there is such a unit; none otherwise.
+std::optional<Quantity> StepUnit(Quantity q)
 {
-    const auto position = UnitPosition(u);
+    const auto position = UnitPosition(q.unit);
     if (!position)
-        return;
-    if (x < 1 && *position > 0) {
-        x = x * kUnitStep;
-        u = kUnits[*position - 1].text;
-    } else if (x > kUnitStep && *position + 1 < kUnits.size()) {
-        x = x / kUnitStep;
-        u = kUnits[*position + 1].text;
-    } else {
-        return;
-    }
-    line += " = " + NumberText(x) + " " + std::string(u);
+        return std::nullopt;
+    if (q.value < 1 && *position > 0)
+        return Quantity { q.value * kUnitStep, kUnits[*position - 1].text };
+    if (q.value > kUnitStep && *position + 1 < kUnits.size())
+        return Quantity { q.value / kUnitStep, kUnits[*position + 1].text };
+    return std::nullopt;
+}
+
+std::string QuantityText(Quantity q)
+{
+    return NumberText(q.value) + " " + std::string(q.unit);
 }
 
 // The third ring for v × multiplier = ohms; none where the palette has no such multiplier.
@@ -134,14 +133,14 @@ void PaintToleranceRing(const ResistorsForm& form)
     form.resultRing(4).setFillColor(code ? form.colorOf(*code) : clBody);
 }
 
-// The rings of x in unit u: two digits, the multiplier and the tolerance chosen.
-void PaintResultRings(const ResistorsForm& form, double x, std::string_view u)
+// The rings of the result: two digits, the multiplier and the tolerance chosen.
+void PaintResultRings(const ResistorsForm& form, Quantity result)
 {
-    double r = x;
+    double r = result.value;
     while (r < 1)
         r = r * 10;
     const int v = PaintDigitRings(form, r);
-    const auto m = MultiplierCode(v, x * UnitFactor(u));
+    const auto m = MultiplierCode(v, result.value * UnitFactor(result.unit));
     form.resultRing(3).setFillColor(m ? form.colorOf(*m) : clBody);
     PaintToleranceRing(form);
 }
@@ -172,18 +171,19 @@ void FindStandard(const ResistorsForm& form, const StdValues& stdValues)
     }
 
     const std::string unit = form.cbUResistance->selectedText();
-    form.memoResults->appendLine(" Resistance = " + NumberText(R) + " " + unit);
+    form.memoResults->appendLine(" Resistance = " + QuantityText({ R, unit }));
 
     const Normalised normalised = NormaliseIntoDecade(R);
-    double x = NearestInDecade(normalised.x, stdValues) / normalised.factor;
-    x = KeepWithinLimits(form, x, unit);
-
-    std::string line = " Nearest standard resistance = " + NumberText(x) + " " + unit;
-    std::string_view u = unit;
-    StepUnit(x, u, line);
+    const double x = NearestInDecade(normalised.x, stdValues) / normalised.factor;
+    Quantity nearest { KeepWithinLimits(form, x, unit), unit };
+    std::string line = " Nearest standard resistance = " + QuantityText(nearest);
+    if (const auto stepped = StepUnit(nearest)) {
+        nearest = *stepped;
+        line += " = " + QuantityText(nearest);
+    }
     form.memoResults->appendLine(line);
 
-    PaintResultRings(form, x, u);
+    PaintResultRings(form, nearest);
     form.edResistance->giveFocus();
 }
 

@@ -40,56 +40,68 @@ std::string_view TakeDigits(std::string_view& rest)
     return digits;
 }
 
-} // namespace
-
-std::optional<double> ReadNumber(std::string_view text)
+// A number as typed, cut into its parts; any digit run may be empty.
+struct ScannedNumber
 {
-    if (text.size() > kLongestNumber)
-        return std::nullopt;
-    std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    enum class Kind { Numeral, Infinity, NotANumber };
+    Kind kind = Kind::Numeral;
     bool negative = false;
-    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
-        negative = rest[0] == '-';
-        rest.remove_prefix(1);
-    }
-    const double sign = negative ? -1.0 : 1.0;
-    if (EqualsIgnoringCase(rest, "INF"))
-        return sign * std::numeric_limits<double>::infinity();
-    if (EqualsIgnoringCase(rest, "NAN"))
-        return std::numeric_limits<double>::quiet_NaN();
-
-    const std::string_view integerDigits = TakeDigits(rest);
+    std::string_view integerDigits;
     std::string_view fractionDigits;
-    if (!rest.empty() && rest[0] == '.') {
-        rest.remove_prefix(1);
-        fractionDigits = TakeDigits(rest);
-    }
     std::string_view exponentSign;
     std::string_view exponentDigits;
-    if (!rest.empty() && (rest[0] == 'E' || rest[0] == 'e')) {
+};
+
+// The numeral after the sign: digits, "." and digits, "E" or "e" with a sign and digits; false
+// when anything else is left, or nothing after the "E".
+bool ScanNumeral(std::string_view rest, ScannedNumber& number)
+{
+    number.integerDigits = TakeDigits(rest);
+    if (rest.starts_with('.')) {
+        rest.remove_prefix(1);
+        number.fractionDigits = TakeDigits(rest);
+    }
+    if (rest.starts_with('E') || rest.starts_with('e')) {
         rest.remove_prefix(1);
         if (rest.empty())
-            return std::nullopt;
+            return false;
         if (rest[0] == '+' || rest[0] == '-') {
-            exponentSign = rest.substr(0, 1);
+            number.exponentSign = rest.substr(0, 1);
             rest.remove_prefix(1);
         }
-        exponentDigits = TakeDigits(rest);
+        number.exponentDigits = TakeDigits(rest);
     }
-    if (!rest.empty())
-        return std::nullopt;
-    if (integerDigits.empty() && fractionDigits.empty())
-        return sign * 0.0;
+    return rest.empty();
+}
 
+std::optional<ScannedNumber> Scan(std::string_view text)
+{
+    std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    ScannedNumber number;
+    if (rest.starts_with('+') || rest.starts_with('-')) {
+        number.negative = rest[0] == '-';
+        rest.remove_prefix(1);
+    }
+    if (EqualsIgnoringCase(rest, "INF"))
+        number.kind = ScannedNumber::Kind::Infinity;
+    else if (EqualsIgnoringCase(rest, "NAN"))
+        number.kind = ScannedNumber::Kind::NotANumber;
+    else if (!ScanNumeral(rest, number))
+        return std::nullopt;
+    return number;
+}
+
+// The magnitude of a numeral with at least one digit, rounded to the nearest double.
+double NumeralValue(const ScannedNumber& number)
+{
     // from_chars wants no sign before the numeral and no empty exponent.
-    std::string numeral;
-    numeral.append(integerDigits.empty() ? "0" : integerDigits);
+    std::string numeral(number.integerDigits.empty() ? "0" : number.integerDigits);
     numeral += '.';
-    numeral.append(fractionDigits);
-    if (!exponentDigits.empty()) {
+    numeral.append(number.fractionDigits);
+    if (!number.exponentDigits.empty()) {
         numeral += 'e';
-        numeral.append(exponentSign);
-        numeral.append(exponentDigits);
+        numeral.append(number.exponentSign);
+        numeral.append(number.exponentDigits);
     }
     double value = 0;
     const auto [end, error]
@@ -97,9 +109,38 @@ std::optional<double> ReadNumber(std::string_view text)
     if (error == std::errc::result_out_of_range) {
         // With at most 255 bytes the mantissa lies far inside the double range, so only the
         // exponent can carry the value out of it: upwards when positive, downwards otherwise.
-        value = exponentSign == "-" ? 0.0 : std::numeric_limits<double>::infinity();
+        return number.exponentSign == "-" ? 0.0 : std::numeric_limits<double>::infinity();
     }
-    return sign * value;
+    return value;
+}
+
+double Convert(const ScannedNumber& number)
+{
+    const double sign = number.negative ? -1.0 : 1.0;
+    switch (number.kind) {
+    case ScannedNumber::Kind::Infinity:
+        return sign * std::numeric_limits<double>::infinity();
+    case ScannedNumber::Kind::NotANumber:
+        return std::numeric_limits<double>::quiet_NaN();
+    case ScannedNumber::Kind::Numeral:
+        break;
+    }
+    // A numeral without any digit is 0.
+    if (number.integerDigits.empty() && number.fractionDigits.empty())
+        return sign * 0.0;
+    return sign * NumeralValue(number);
+}
+
+} // namespace
+
+std::optional<double> ReadNumber(std::string_view text)
+{
+    if (text.size() > kLongestNumber)
+        return std::nullopt;
+    const auto scanned = Scan(text);
+    if (!scanned)
+        return std::nullopt;
+    return Convert(*scanned);
 }
 
 double ReadResistanceEntry(std::string_view text)

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Leading spaces, a sign, then "Inf", "Nan" (any case) or a numeral whose digit runs may be
-// empty; nothing after it. Empty when the text is not a number or longer than 255 bytes.
+// empty, though it may not end right after its E; nothing after it. Empty when the text is not
+// a number or longer than 255 bytes.
 std::optional<double> ReadNumber(std::string_view text);
 
 // The value field: its first comma stands for a point; an empty or non-numeric text is 0.

@@ -28,7 +28,7 @@ Decimal RoundTwice(double magnitude)
     char text[32];
     const auto printed
         = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 16);
-    // text is "d.dddddddddddddddde[+-]xx"
+    // text is "d.dddddddddddddddde±xx", with a third exponent digit from 100 on.
     std::string seventeen;
     seventeen += text[0];
     seventeen.append(text + 2, 16);
@@ -52,6 +52,43 @@ Decimal RoundTwice(double magnitude)
     return result;
 }
 
+// digits without trailing zeros, the first for 10^e, written out in plain decimal. Appending
+// throughout keeps GCC 12 from a false -Wrestrict on a string inserted at the front.
+std::string PlainText(const std::string& digits, int e, std::string_view separator)
+{
+    std::string text;
+    if (e < 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-e - 1), '0');
+        text += digits;
+        return text;
+    }
+    const auto integerDigits = static_cast<std::size_t>(e) + 1;
+    if (digits.size() <= integerDigits) {
+        text += digits;
+        text.append(integerDigits - digits.size(), '0');
+    } else {
+        text.append(digits, 0, integerDigits);
+        text += separator;
+        text.append(digits, integerDigits);
+    }
+    return text;
+}
+
+// The same in exponent form: the first digit, the others after the separator, then E and e.
+std::string ExponentText(const std::string& digits, int e, std::string_view separator)
+{
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) {
+        text += separator;
+        text.append(digits, 1);
+    }
+    text += 'E';
+    text += std::to_string(e);
+    return text;
+}
+
 } // namespace
 
 std::string NumberText(double value, std::string_view separator)
@@ -67,34 +104,9 @@ std::string NumberText(double value, std::string_view separator)
     std::string& digits = decimal.digits;
     digits.erase(digits.find_last_not_of('0') + 1);
     const int e = decimal.exponent;
-
     std::string text = value < 0 ? "-" : "";
-    if (e >= -5 && e <= 14) {
-        if (e < 0) {
-            text += '0';
-            text += separator;
-            text.append(static_cast<std::size_t>(-e - 1), '0');
-            text += digits;
-        } else {
-            const auto integerDigits = static_cast<std::size_t>(e) + 1;
-            if (digits.size() <= integerDigits) {
-                text += digits;
-                text.append(integerDigits - digits.size(), '0');
-            } else {
-                text.append(digits, 0, integerDigits);
-                text += separator;
-                text.append(digits, integerDigits);
-            }
-        }
-    } else {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += separator;
-            text.append(digits, 1);
-        }
-        text += 'E';
-        text += std::to_string(e);
-    }
+    text += e >= -5 && e <= 14 ? PlainText(digits, e, separator)
+                               : ExponentText(digits, e, separator);
     return text;
 }
 
@@ -106,11 +118,6 @@ std::string NumberText(double value)
 void SetDecimalSeparator(std::string_view separator)
 {
     g_separator = separator.empty() ? "." : std::string(separator);
-}
-
-const std::string& DecimalSeparator()
-{
-    return g_separator;
 }
 
 } // namespace engine

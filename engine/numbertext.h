@@ -12,8 +12,7 @@ std::string NumberText(double value, std::string_view separator);
 // With the user's regional decimal separator, as last set by the ui.
 std::string NumberText(double value);
 
-// One character (UTF-8); an empty text falls back to ".".
+// The ui passes one character (UTF-8); an empty text falls back to ".".
 void SetDecimalSeparator(std::string_view separator);
-const std::string& DecimalSeparator();
 
 } // namespace engine

@@ -10,15 +10,29 @@
 
 namespace engine {
 
+struct ToleranceItem
+{
+    std::string_view text;
+    std::optional<ColorCode> code; // of the fourth ring; none for no fourth ring
+};
+
 // No fourth ring.
 inline constexpr std::string_view kNoTolerance = "-----";
 
 // The one-digit items begin with two blanks, so that the percent signs line up.
-inline constexpr std::array<std::string_view, 8> kToleranceItems { "  1%", "  2%", "  3%", "  4%",
-    "  5%", "10%", "20%", kNoTolerance };
+inline constexpr std::array<ToleranceItem, 8> kToleranceItems { {
+    { "  1%", kBrown },
+    { "  2%", kRed },
+    { "  3%", kOrange },
+    { "  4%", kYellow },
+    { "  5%", kGold },
+    { "10%", kSilver },
+    { "20%", kBlack },
+    { kNoTolerance, std::nullopt },
+} };
 
-// The code of the fourth ring for an item: none for kNoTolerance, an empty text or a percentage
-// without a ring; throws ConversionError for a text that is no percentage.
-std::optional<ColorCode> ToleranceItemCode(std::string_view item);
+// The code of the fourth ring for an item's text; none for kNoTolerance and for a text that is
+// no item.
+std::optional<ColorCode> ToleranceItemCode(std::string_view text);
 
 } // namespace engine

@@ -6,8 +6,8 @@
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 
-#include "e24.h"
-#include "fakeform.h"
+#include "tests/support/e24.h"
+#include "tests/support/fakeform.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FakeWindow window;
     window.cbUResistance.selected = engine::kUnits[data[0] % engine::kUnits.size()].text;
-    window.cbTolerance.selected = engine::kToleranceItems[data[1] % engine::kToleranceItems.size()];
+    window.cbTolerance.selected
+        = engine::kToleranceItems[data[1] % engine::kToleranceItems.size()].text;
     engine::SetDecimalSeparator(kSeparators[data[2] % 2]);
     window.edResistance.value.assign(reinterpret_cast<const char*>(data) + 3, size - 3);
     try {

@@ -1,9 +1,18 @@
 # Sourced by the scripts after their `set -euo pipefail`: moves to the top of the tree and offers
-# install_missing [PACKAGE...] (the Debian packages of setup.sh and these, where missing) and
-# build_preset PRESET [PACKAGE...] (the same, then configure and build the CMake preset). Builds
-# and test runs use TARNVIK_JOBS jobs, one a processor unless it is set.
+# install_missing [PACKAGE...] (the Debian packages of setup.sh and these, where missing),
+# build_preset PRESET [PACKAGE...] (the same, then configure and build the CMake preset) and
+# as_root COMMAND... (the command as root, through sudo unless it is root already). Builds and
+# test runs use TARNVIK_JOBS jobs, one a processor unless it is set.
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 TARNVIK_JOBS="${TARNVIK_JOBS:-$(nproc)}"
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
 
 install_missing() {
     TARNVIK_EXTRA_PACKAGES="$*" bash scripts/setup.sh

@@ -5,30 +5,29 @@
 # TARNVIK_QT_CACHE overrides the cache's parent folder; TARNVIK_QT_JOBS the build's parallelism.
 # With --built it builds nothing and only tells, by its exit status, whether that Qt is there.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-root="$(dirname "$here")"
+source "$(dirname "$0")/preset.sh"
+root="$PWD"
 say() { echo "qt-windows: $*" >&2; }
 
-TARNVIK_EXTRA_PACKAGES="g++-mingw-w64-x86-64 dpkg-dev debian-keyring perl ninja-build" bash "$here/setup.sh" >&2
+# Only the prefix goes to stdout, on the last line.
+install_missing g++-mingw-w64-x86-64 dpkg-dev debian-keyring perl ninja-build >&2
 
 # apt-get source needs a deb-src entry; add one for the archive this machine already uses.
 have_deb_src() {
     grep -Eqs '^[[:space:]]*(Types:.*deb-src|deb-src[[:space:]])' \
         /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources
 }
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 if ! have_deb_src; then
     if [ -s /etc/apt/sources.list.d/debian.sources ]; then
         say "adding deb-src for the archive in /etc/apt/sources.list.d/debian.sources"
         sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            "${sudo[@]}" tee /etc/apt/sources.list.d/tarnvik-deb-src.sources >/dev/null
+            as_root tee /etc/apt/sources.list.d/tarnvik-deb-src.sources >/dev/null
     else
         say "adding deb-src for the archive in /etc/apt/sources.list"
         sed -n 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list |
-            "${sudo[@]}" tee /etc/apt/sources.list.d/tarnvik-deb-src.list >/dev/null
+            as_root tee /etc/apt/sources.list.d/tarnvik-deb-src.list >/dev/null
     fi
-    "${sudo[@]}" apt-get update -q >&2
+    as_root apt-get update -q >&2
 fi
 
 # The version of the source that apt serves names the cache, so another Qt builds afresh.

@@ -196,7 +196,8 @@ void TfResistors::createFindControls(QWidget* client)
     Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, true);
     cbUResistance->setCurrentIndex(1);
     AddLabel(client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
-    auto* cbTolerance = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
+    auto* cbTolerance = new DropDownWidget(
+        ItemTexts(engine::kToleranceItems, &engine::ToleranceItem::text), kItemHeight, client);
     Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, true);
     cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
 
@@ -240,7 +241,7 @@ void TfResistors::createPalette(QWidget* client)
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
         });
         // The key presses the square, wherever the focus is but in the value field, which
-        // takes the digits as text before any shortcut sees them.
+        // takes those keys as text before any shortcut sees them.
         auto* shortcut = new QShortcut(QKeySequence(square->key()), this);
         connect(shortcut, &QShortcut::activated, square, &ShapeWidget::pressed);
     }

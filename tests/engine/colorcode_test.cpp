@@ -12,40 +12,41 @@ using engine::ColorCode;
 struct CodeCase
 {
     ColorCode code;
+    const char* name;
     std::optional<int> digit;
     double multiplier;
     const char* multiplierText;
     std::optional<int> tolerance;
 };
 
+// In code order, 0 to 11.
 const CodeCase kCodes[] = {
-    { 0, 0, 1, "1", 20 },
-    { 1, 1, 10, "10", 1 },
-    { 2, 2, 100, "100", 2 },
-    { 3, 3, 1000, "1000", 3 },
-    { 4, 4, 1e4, "1e+4", 4 },
-    { 5, 5, 1e5, "1e+5", std::nullopt },
-    { 6, 6, 1e6, "1e+6", std::nullopt },
-    { 7, 7, 1e7, "1e+7", std::nullopt },
-    { 8, 8, 1e8, "1e+8", std::nullopt },
-    { 9, 9, 1e9, "1e+9", std::nullopt },
-    { 10, std::nullopt, 0.1, "0,1", 5 },
-    { 11, std::nullopt, 0.01, "0,01", 10 },
+    { engine::kBlack, "black", 0, 1, "1", 20 },
+    { engine::kBrown, "brown", 1, 10, "10", 1 },
+    { engine::kRed, "red", 2, 100, "100", 2 },
+    { engine::kOrange, "orange", 3, 1000, "1000", 3 },
+    { engine::kYellow, "yellow", 4, 1e4, "1e+4", 4 },
+    { engine::kGreen, "green", 5, 1e5, "1e+5", std::nullopt },
+    { engine::kBlue, "blue", 6, 1e6, "1e+6", std::nullopt },
+    { engine::kViolet, "violet", 7, 1e7, "1e+7", std::nullopt },
+    { engine::kGray, "gray", 8, 1e8, "1e+8", std::nullopt },
+    { engine::kWhite, "white", 9, 1e9, "1e+9", std::nullopt },
+    { engine::kGold, "gold", std::nullopt, 0.1, "0,1", 5 },
+    { engine::kSilver, "silver", std::nullopt, 0.01, "0,01", 10 },
 };
 
 TEST(ColorCode, MeaningOfEachRingPosition)
 {
+    ASSERT_EQ(std::size(kCodes), std::size_t(engine::kColorCount));
     for (const auto& row : kCodes) {
-        SCOPED_TRACE(engine::colorNames[row.code]);
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.code, &row - kCodes);
+        EXPECT_EQ(engine::colorNames[row.code], row.name);
         EXPECT_EQ(engine::Digit(row.code), row.digit);
         EXPECT_EQ(engine::Multiplier(row.code), row.multiplier);
         EXPECT_EQ(engine::MultiplierText(row.code), row.multiplierText);
         EXPECT_EQ(engine::ToleranceOfCode(row.code), row.tolerance);
-        if (row.tolerance) {
-            EXPECT_EQ(engine::CodeForTolerance(*row.tolerance), row.code);
-        }
     }
-    EXPECT_EQ(engine::CodeForTolerance(7), std::nullopt);
 }
 
 TEST(ColorCode, NamesOfShownColours)

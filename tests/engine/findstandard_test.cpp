@@ -2,10 +2,11 @@
 #include "engine/findstandard.h"
 #include "engine/numberentry.h"
 #include "engine/numbertext.h"
+#include "engine/units.h"
 
-#include "e24.h"
-#include "fakeform.h"
 #include "separatorscope.h"
+#include "tests/support/e24.h"
+#include "tests/support/fakeform.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,11 @@ struct FindCase
     std::string separator = ",";
 };
 
-const std::string O = "\u03A9";
-const std::string kO = "k\u03A9";
-const std::string MO = "M\u03A9";
-const std::string GO = "G\u03A9";
+// The drop-down's texts; the expected lines spell them out.
+const std::string O(engine::kOhm);
+const std::string kO(engine::kKiloOhm);
+const std::string MO(engine::kMegaOhm);
+const std::string GO(engine::kGigaOhm);
 
 const FindCase kCases[] = {
     { "comma entry", "4,6", kO, "  5%",
@@ -214,10 +216,11 @@ TEST(FindStandard, LinesRingsAndBoxes)
         window.cbUResistance.selected = row.unit;
         window.cbTolerance.selected = row.tolerance;
         for (auto& ring : window.rings)
-            ring.fill = engine::DisplayColor(8);
+            ring.fill = engine::DisplayColor(engine::kGray);
         for (auto& shape : window.resultBody)
             shape.shown = false;
-        window.rings[4].shown = false;
+        for (int ring = 4; ring < 8; ++ring)
+            window.rings[ring].shown = false;
 
         engine::FindStandard(window.form, kE24);
 
@@ -228,7 +231,8 @@ TEST(FindStandard, LinesRingsAndBoxes)
         EXPECT_EQ(window.edResistance.focusCount, 1);
         for (const FakeShape& shape : window.resultBody)
             EXPECT_TRUE(shape.shown) << "body shape " << &shape - window.resultBody.data();
-        EXPECT_TRUE(window.rings[4].shown);
+        for (int ring = 4; ring < 8; ++ring)
+            EXPECT_TRUE(window.rings[ring].shown) << "result ring " << ring - 3;
     }
 }
 
@@ -309,9 +313,10 @@ std::optional<Expected> ExactNearest(int m, int e, int unitPower)
 TEST(FindStandard, AgreesWithExactDecimalArithmetic)
 {
     const SeparatorScope separator(".");
-    const std::pair<std::string, int> units[] = { { O, 0 }, { kO, 3 }, { MO, 6 }, { GO, 9 } };
     int compared = 0;
-    for (const auto& [unit, unitPower] : units) {
+    for (std::size_t position = 0; position < engine::kUnits.size(); ++position) {
+        const std::string unit(engine::kUnits[position].text);
+        const int unitPower = 3 * int(position);
         for (int e = -16; e <= 14; ++e) {
             for (int m = 100; m <= 999; ++m) {
                 const auto expected = ExactNearest(m, e, unitPower);

@@ -71,7 +71,6 @@ TEST(NumberText, UsesTheSeparatorSetByTheUi)
     const SeparatorScope separator(",");
     EXPECT_EQ(engine::NumberText(0.51), "0,51");
     engine::SetDecimalSeparator("");
-    EXPECT_EQ(engine::DecimalSeparator(), ".");
     EXPECT_EQ(engine::NumberText(0.51), "0.51");
 }
 

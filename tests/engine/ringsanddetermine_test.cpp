@@ -3,9 +3,9 @@
 #include "engine/numbertext.h"
 #include "engine/ringselection.h"
 
-#include "e24.h"
-#include "fakeform.h"
 #include "separatorscope.h"
+#include "tests/support/e24.h"
+#include "tests/support/fakeform.h"
 
 #include <gtest/gtest.h>
 

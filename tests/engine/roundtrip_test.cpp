@@ -1,45 +1,39 @@
 // SPDX-License-Identifier: MIT
 // The rings that the find job paints, decoded by the determine job, give the value back.
 #include "engine/job.h"
+#include "engine/units.h"
 
-#include "e24.h"
-#include "fakeform.h"
 #include "separatorscope.h"
+#include "tests/support/e24.h"
+#include "tests/support/fakeform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-const std::string O = "\u03A9";
-const std::string kO = "k\u03A9";
-const std::string MO = "M\u03A9";
-const std::string GO = "G\u03A9";
-
-struct Unit
+// The power of ten of the unit at each position of the engine's units, in ohms.
+int UnitPower(std::size_t position)
 {
-    std::string text;
-    int power; // of ten, in ohms
-};
+    return 3 * int(position);
+}
 
-const Unit kUnits[] = { { O, 0 }, { kO, 3 }, { MO, 6 }, { GO, 9 } };
-
-// Each decade of the trip, m × 10^power ohms for the table's m (10 to 91), and the unit a person
-// writes it in: the largest in which it is at least 1.
+// Each decade of the trip, m × 10^power ohms for the table's m (10 to 91), and the position of
+// the unit a person writes it in: the largest in which it is at least 1.
 struct Decade
 {
     int power;
-    Unit unit;
+    std::size_t unit;
 };
 
-const Decade kDecades[] = { { -2, { O, 0 } }, { -1, { O, 0 } }, { 0, { O, 0 } }, { 1, { O, 0 } },
-    { 2, { kO, 3 } }, { 3, { kO, 3 } }, { 4, { kO, 3 } }, { 5, { MO, 6 } }, { 6, { MO, 6 } },
-    { 7, { MO, 6 } }, { 8, { GO, 9 } }, { 9, { GO, 9 } } };
+const Decade kDecades[] = { { -2, 0 }, { -1, 0 }, { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 1 }, { 4, 1 },
+    { 5, 2 }, { 6, 2 }, { 7, 2 }, { 8, 3 }, { 9, 3 } };
 
 // What the determine job writes for the fourth ring that the find job painted for a tolerance.
 struct ToleranceLine
@@ -59,17 +53,22 @@ const ToleranceLine kToleranceLines[] = {
     { "-----", " 4th ring not specified; tolerance supposed to be 20%" },
 };
 
-// m × 10^shift written with a decimal comma, as a person types it: 47 and -2 give "0,47".
+// m × 10^shift written with a decimal comma, as a person types it: 47 and -2 give "0,47". The
+// text is built by appending only: GCC 12 warns falsely (-Wrestrict) on an insert at the front.
 std::string DecimalText(int m, int shift)
 {
     std::string digits = std::to_string(m);
     if (shift >= 0)
-        return digits + std::string(shift, '0');
-    if (int(digits.size()) <= -shift)
-        digits.insert(0, std::size_t(-shift) - digits.size() + 1, '0');
-    std::string text = digits.insert(digits.size() + shift, ",");
-    while (text.back() == '0')
-        text.pop_back();
+        return digits.append(std::size_t(shift), '0');
+    const auto fraction = std::size_t(-shift);
+    // At least one digit before the comma.
+    std::string padded(fraction + 1 - std::min(digits.size(), fraction + 1), '0');
+    padded += digits;
+    const std::size_t point = padded.size() - fraction;
+    std::string text(padded, 0, point);
+    text += ',';
+    text.append(padded, point);
+    text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == ',')
         text.pop_back();
     return text;
@@ -84,9 +83,9 @@ std::int64_t LastQuantityInHundredths(const std::string& line)
     const std::string number = quantity.substr(0, blank);
     const std::string unit = quantity.substr(blank + 1);
     int power = -1;
-    for (const Unit& u : kUnits) {
-        if (u.text == unit)
-            power = u.power + 2;
+    for (std::size_t position = 0; position < engine::kUnits.size(); ++position) {
+        if (engine::kUnits[position].text == unit)
+            power = UnitPower(position) + 2;
     }
     const auto comma = number.find(',');
     std::string digits = number;
@@ -96,7 +95,7 @@ std::int64_t LastQuantityInHundredths(const std::string& line)
     }
     if (power < 0 || digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
         return -1;
-    return std::stoll(digits + std::string(power, '0'));
+    return std::stoll(digits + std::string(std::size_t(power), '0'));
 }
 
 std::int64_t PowerOfTen(int power)
@@ -107,54 +106,68 @@ std::int64_t PowerOfTen(int power)
     return value;
 }
 
+// What both jobs show: the find job's lines and rings for an entry, then the determine job's
+// lines for those rings painted on the input resistor.
+struct Trip
+{
+    std::vector<std::string> found;
+    std::vector<std::string> rings;
+    std::vector<std::string> determined;
+    std::vector<Box> boxes;
+};
+
+Trip RunTrip(const std::string& entry, std::string_view unit, const char* tolerance)
+{
+    FakeWindow window;
+    window.edResistance.value = entry;
+    window.cbUResistance.selected = unit;
+    window.cbTolerance.selected = tolerance;
+    std::int32_t ringCount = 0;
+    engine::RunJob(window.form, kE24, ringCount);
+    Trip trip { window.memoResults.lines, window.resultRings(), {}, {} };
+    for (int ring = 0; ring < 4; ++ring)
+        window.rings[ring].fill = window.rings[4 + ring].fill;
+    window.determineMode();
+    engine::RunJob(window.form, kE24, ringCount);
+    trip.determined = window.memoResults.lines;
+    trip.boxes = window.boxes.shown;
+    return trip;
+}
+
 TEST(RoundTrip, FindThenDetermineGivesTheStandardValueBack)
 {
     const SeparatorScope separator(",");
-    // A code stands for one value, though a value may have two after the unit it was typed in
-    // (1 kΩ gives 01 × 1000, 1000 Ω gives 10 × 100).
-    std::map<std::vector<std::string>, std::string> valueOfCode;
-    std::set<std::string> valuesBack;
+    // The first three rings carry the value. A value may take two sets of them after the unit
+    // it was typed in (1 kΩ gives 01 × 1000, 1000 Ω gives 10 × 100), but no set stands for two.
+    std::map<std::vector<std::string>, std::int64_t> valueOfRings;
     for (const auto& [power, natural] : kDecades) {
+        const std::string naturalUnit(engine::kUnits[natural].text);
         for (const int m : kE24) {
             const std::int64_t hundredths = m * PowerOfTen(power + 2);
-            const std::string inNatural = DecimalText(m, power - natural.power);
-            const std::string expected = " Resistance = " + inNatural + " " + natural.text;
-            for (const auto& [entry, unit] :
-                { std::pair(inNatural, natural.text), std::pair(DecimalText(m, power), O) }) {
+            const std::string inNatural = DecimalText(m, power - UnitPower(natural));
+            for (const auto& [entry, unit] : { std::pair(inNatural, naturalUnit),
+                     std::pair(DecimalText(m, power), std::string(engine::kOhm)) }) {
                 for (const auto& [tolerance, toleranceLine] : kToleranceLines) {
                     SCOPED_TRACE(entry + " " + unit + " with" + tolerance);
-                    FakeWindow window;
-                    window.edResistance.value = entry;
-                    window.cbUResistance.selected = unit;
-                    window.cbTolerance.selected = tolerance;
-                    std::int32_t ringCount = 0;
-                    engine::RunJob(window.form, kE24, ringCount);
-                    ASSERT_TRUE(window.boxes.shown.empty());
-                    ASSERT_EQ(window.memoResults.lines.size(), 2u);
+                    const Trip trip = RunTrip(entry, unit, tolerance);
+                    ASSERT_TRUE(trip.boxes.empty());
+                    ASSERT_EQ(trip.found.size(), 2u);
                     // A standard value is its own nearest, whatever unit step the line takes.
-                    EXPECT_EQ(LastQuantityInHundredths(window.memoResults.lines[1]), hundredths)
-                        << window.memoResults.lines[1];
+                    EXPECT_EQ(LastQuantityInHundredths(trip.found[1]), hundredths) << trip.found[1];
                     // In this range every value has a multiplier in the palette.
-                    const std::vector<std::string> rings = window.resultRings();
-                    ASSERT_NE(rings[2], "empty");
+                    ASSERT_NE(trip.rings[2], "empty");
+                    const auto known = valueOfRings.try_emplace(
+                        { trip.rings[0], trip.rings[1], trip.rings[2] }, hundredths);
+                    EXPECT_EQ(known.first->second, hundredths) << "rings of another value";
 
-                    for (int ring = 0; ring < 4; ++ring)
-                        window.rings[ring].fill = window.rings[4 + ring].fill;
-                    window.determineMode();
-                    engine::RunJob(window.form, kE24, ringCount);
-                    ASSERT_TRUE(window.boxes.shown.empty());
-                    ASSERT_EQ(window.memoResults.lines.size(), 6u);
-                    EXPECT_EQ(window.memoResults.lines[3], toleranceLine);
-                    EXPECT_EQ(window.memoResults.lines[5], expected);
-                    const auto code = valueOfCode.try_emplace(
-                        { rings[0], rings[1], rings[2] }, window.memoResults.lines[5]);
-                    EXPECT_EQ(code.first->second, window.memoResults.lines[5]);
-                    valuesBack.insert(window.memoResults.lines[5]);
+                    ASSERT_EQ(trip.determined.size(), 6u);
+                    EXPECT_EQ(trip.determined[3], toleranceLine);
+                    // The value read back is the value entered, in the unit a person writes it in.
+                    EXPECT_EQ(trip.determined[5], " Resistance = " + inNatural + " " + naturalUnit);
                 }
             }
         }
     }
-    EXPECT_EQ(valuesBack.size(), std::size(kDecades) * kE24.size());
 }
 
 } // namespace

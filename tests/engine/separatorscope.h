@@ -11,7 +11,7 @@ class SeparatorScope
 {
 public:
     explicit SeparatorScope(std::string_view separator)
-        : m_previous(engine::DecimalSeparator())
+        : m_previous(SeparatorInUse())
     {
         engine::SetDecimalSeparator(separator);
     }
@@ -20,5 +20,12 @@ public:
     SeparatorScope& operator=(const SeparatorScope&) = delete;
 
 private:
+    // As a person sees it: between the digits of a written number.
+    static std::string SeparatorInUse()
+    {
+        const std::string half = engine::NumberText(0.5);
+        return half.substr(1, half.size() - 2);
+    }
+
     std::string m_previous;
 };

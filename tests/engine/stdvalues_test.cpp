@@ -2,8 +2,8 @@
 #include "engine/errors.h"
 #include "engine/stdvalues.h"
 
-#include "e24.h"
 #include "tempdir.h"
+#include "tests/support/e24.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The unit table and the tolerance drop-down's items, against known values.
-#include "engine/errors.h"
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 
@@ -44,17 +43,18 @@ TEST(ToleranceItems, EachItemAsksForItsRing)
     {
         std::string item;
         std::optional<engine::ColorCode> code;
-    } rows[]
-        = { { "  1%", 1 }, { "  2%", 2 }, { "  3%", 3 }, { "  4%", 4 }, { "  5%", engine::kGold },
-              { "10%", engine::kSilver }, { "20%", engine::kBlack }, { "-----", std::nullopt } };
+    } rows[] = { { "  1%", engine::kBrown }, { "  2%", engine::kRed }, { "  3%", engine::kOrange },
+        { "  4%", engine::kYellow }, { "  5%", engine::kGold }, { "10%", engine::kSilver },
+        { "20%", engine::kBlack }, { "-----", std::nullopt } };
     ASSERT_EQ(engine::kToleranceItems.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        EXPECT_EQ(engine::kToleranceItems[i], rows[i].item);
+        EXPECT_EQ(engine::kToleranceItems[i].text, rows[i].item);
+        EXPECT_EQ(engine::kToleranceItems[i].code, rows[i].code) << rows[i].item;
         EXPECT_EQ(engine::ToleranceItemCode(rows[i].item), rows[i].code) << rows[i].item;
     }
-    EXPECT_EQ(engine::ToleranceItemCode(""), std::nullopt);
-    EXPECT_EQ(engine::ToleranceItemCode("7%"), std::nullopt);
-    EXPECT_THROW(engine::ToleranceItemCode("five%"), engine::ConversionError);
+    // Only the items themselves ask for a ring; nothing is read from a text.
+    for (const char* other : { "", "5%", " 5%", "7%", "20" })
+        EXPECT_EQ(engine::ToleranceItemCode(other), std::nullopt) << other;
 }
 
 } // namespace

@@ -113,11 +113,10 @@ inline void BoxGuard::poll()
     QTest::qFail(qPrintable(u"a box nobody expected: "_qs + what), __FILE__, __LINE__);
 }
 
-// The main of every ui test: the application, in the given locale, with the box guard.
-template <typename Test> int RunUiTest(int argc, char* argv[], const char* locale = nullptr)
+// The main of every ui test: the application with the box guard. The locale comes from the
+// test's environment (tests/ui/CMakeLists.txt).
+template <typename Test> int RunUiTest(int argc, char* argv[])
 {
-    if (locale)
-        qputenv("LC_ALL", locale);
     QApplication app(argc, argv);
     BoxGuard guard;
     Test test;

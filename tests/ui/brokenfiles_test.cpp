@@ -180,8 +180,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // A point locale, for the separator in the results.
-    return RunUiTest<BrokenFilesTest>(argc, argv, "en_US.UTF-8");
+    return RunUiTest<BrokenFilesTest>(argc, argv);
 }
 
 #include "brokenfiles_test.moc"

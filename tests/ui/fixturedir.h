@@ -3,7 +3,7 @@
 #pragma once
 
 #include "boxanswerer.h"
-#include "e24.h"
+#include "tests/support/e24.h"
 
 #include <QByteArray>
 #include <QDir>

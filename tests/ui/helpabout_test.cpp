@@ -88,7 +88,6 @@ private Q_SLOTS:
         QVERIFY(m_help->isVisible());
         m_help->close();
         QVERIFY(!m_help->isVisible());
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void helpTextIsLaidOutInTheHelpFont_data()

@@ -43,7 +43,6 @@ private Q_SLOTS:
             QList<QColor>({ QColor(255, 255, 0), QColor(255, 0, 255), QColor(255, 0, 0),
                 QColor(255, 215, 0) }));
         QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void findWarnsAndGoesOn()
@@ -94,7 +93,6 @@ private Q_SLOTS:
         QVERIFY(!widget("Shape4")->isVisible());
         QVERIFY(!widget("shRRing1")->isVisible());
         QCOMPARE(RingsTaken(m_window), 0);
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void clearRefusalAndReset()
@@ -167,8 +165,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // A comma locale; the window reads its separator from the system.
-    return RunUiTest<JobsTest>(argc, argv, "de_DE.UTF-8");
+    return RunUiTest<JobsTest>(argc, argv);
 }
 
 #include "jobs_test.moc"

@@ -82,7 +82,6 @@ private Q_SLOTS:
             QCOMPARE(RingsTaken(m_window), 0);
         }
         QCOMPARE(QApplication::focusWidget(), widget(focus.constData()));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void determineJobByKeysAlone()
@@ -124,7 +123,6 @@ private Q_SLOTS:
         // Nothing was counted either: in the determine mode the next press paints the first ring.
         determineMode();
         QCOMPARE(RingsTaken(m_window), 0);
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void theValueFieldKeepsItsKeys_data()
@@ -194,14 +192,12 @@ private Q_SLOTS:
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
         QCOMPARE(widget("edResistance")->property("text").toString(), QString());
-        QCOMPARE(boxes.seen.size(), 0);
     }
 };
 
 int main(int argc, char* argv[])
 {
-    // A comma locale; the window reads its separator from the system.
-    return RunUiTest<KeyboardTest>(argc, argv, "de_DE.UTF-8");
+    return RunUiTest<KeyboardTest>(argc, argv);
 }
 
 #include "keyboard_test.moc"

@@ -154,7 +154,6 @@ private Q_SLOTS:
         // Resizing moves nothing.
         window.resize(800, 600);
         QCOMPARE(window.findChild<QWidget*>("btReset")->geometry(), QRect(481, 424, 90, 31));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void showsItsTextsAndDefaults()
@@ -181,8 +180,8 @@ private Q_SLOTS:
         QVERIFY(!unit->isEditable());
         const auto* tolerance = window.findChild<QComboBox*>("cbTolerance");
         QStringList tolerances;
-        for (const std::string_view item : engine::kToleranceItems)
-            tolerances << QString::fromUtf8(item.data(), item.size());
+        for (const engine::ToleranceItem& item : engine::kToleranceItems)
+            tolerances << QString::fromUtf8(item.text.data(), item.text.size());
         QCOMPARE(Items(tolerance), tolerances);
         QCOMPARE(tolerance->currentText(), QStringLiteral("-----"));
         const auto* results = window.findChild<QPlainTextEdit*>("memoResults");
@@ -300,8 +299,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    // A point locale; the jobs test runs in a comma locale.
-    return RunUiTest<MainWindowTest>(argc, argv, "en_US.UTF-8");
+    return RunUiTest<MainWindowTest>(argc, argv);
 }
 
 #include "mainwindow_test.moc"
