@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// A filled rectangle with a solid outline, painted on whole device pixels at any display scale.
+#pragma once
+
+class QColor;
+class QPainter;
+class QSize;
+
+// Fills the whole of a widget of the given size with outline, then its inside with fill. The
+// widget's edges are snapped to whole device pixels by rounding where they fall on the device, so
+// that shapes of equal size come out within a device pixel of each other; the outline is the
+// display scale rounded, and never less than one device pixel, thick on every side.
+void PaintOutlinedRect(QPainter& painter, QSize size, const QColor& fill, const QColor& outline);
