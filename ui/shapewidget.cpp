@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/shapewidget.h"
 
-#include "ui/outlinedrect.h"
+#include "ui/devicepixels.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
