@@ -39,10 +39,10 @@ int NeededWidth(const QWidget* control)
 }
 
 // The rightmost x the control may reach: the next control on its row, or the client's edge.
-int RightLimit(const QWidget* control, const QWidget* client)
+int RightLimit(const QWidget* control, const QWidget* client, int clientWidth)
 {
     const QRect own = control->geometry();
-    int limit = client->width();
+    int limit = clientWidth;
     for (const auto* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect theirs = other->geometry();
         if (other != control && theirs.left() > own.left() && theirs.top() <= own.bottom()
@@ -52,12 +52,13 @@ int RightLimit(const QWidget* control, const QWidget* client)
     return limit - kGap;
 }
 
-void FitCaption(QWidget* control, const QWidget* client)
+void FitCaption(QWidget* control, const QWidget* client, int clientWidth)
 {
     const int needed = NeededWidth(control);
     if (needed <= control->width())
         return;
-    const int room = std::max(control->width(), RightLimit(control, client) - control->x());
+    const int room
+        = std::max(control->width(), RightLimit(control, client, clientWidth) - control->x());
     control->resize(std::min(needed, room), control->height());
     QFont font = control->font();
     while (NeededWidth(control) > control->width() && font.pixelSize() > 1) {
@@ -68,8 +69,8 @@ void FitCaption(QWidget* control, const QWidget* client)
 
 } // namespace
 
-void FitCaptions(QWidget* client)
+void FitCaptions(QWidget* client, int clientWidth)
 {
     for (auto* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        FitCaption(control, client);
+        FitCaption(control, client, clientWidth);
 }

@@ -177,7 +177,7 @@ void TfResistors::createControls(QWidget* client)
     createFindControls(client);
     createDetermineControls(client);
     createResultControls(client);
-    FitCaptions(client);
+    FitCaptions(client, kClientSize.width());
     setKeyboardOrder();
     m_form.messages = m_messages.get();
     pAbout = new AboutNotice(this);
