@@ -81,7 +81,8 @@ private:
                                .arg(caption.needed)
                                .arg(caption.available)));
         }
-        qInfo("face %s: tightest %s \"%s\", %d px of %d", qPrintable(window->font().family()),
+        qInfo("face %s at scale %g: tightest %s \"%s\", %d px of %d",
+            qPrintable(window->font().family()), window->devicePixelRatioF(),
             qPrintable(tightest->name), qPrintable(tightest->text), tightest->needed,
             tightest->available);
     }
