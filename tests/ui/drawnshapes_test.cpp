@@ -44,7 +44,6 @@ public:
 
     qreal scale() const { return m_scale; }
     QColor at(int x, int y) const { return QColor(m_image.pixel(x, y)); }
-    bool isBlack(int x, int y) const { return at(x, y) == Qt::black; }
 
     // The widget's rectangle in the window's logical pixels.
     QRect logical(const QWidget* widget) const
