@@ -25,6 +25,9 @@ build_preset windows
 source scripts/virtual-display.sh
 make_scratch
 start_virtual_display "$SCRATCH"
+# The tests' wine prefix (the preset's) offers the Windows face's stand-in as "Segoe UI".
+standin=tests/fonts/Selawik-Regular.ttf
+bash scripts/wine-prefix.sh build/wine 96 "$standin"
 ctest --preset windows
 
 say "packing the zip"
@@ -32,3 +35,5 @@ say "packing the zip"
 zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
 say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"
+WINE_CHECK_DPI=144 WINE_CHECK_FONT="$standin" WINE_CHECK_SCREENS=build/windows/screens-144dpi \
+    bash scripts/wine-check.sh "$zip"

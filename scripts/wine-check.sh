@@ -5,12 +5,15 @@
 # each window appears and that the open drop-down list and menu are not drawn black (as a
 # translucent popup would be under wine on Xvfb), and leaves a screenshot of each step in
 # build/windows/screens/ to look at.
-# LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale).
+# LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale). WINE_CHECK_DPI (96
+# unless set) is the display scale, WINE_CHECK_FONT a face to offer as "Segoe UI" (none unless
+# set), and WINE_CHECK_SCREENS the screenshots' folder.
 # Usage: scripts/wine-check.sh [ZIP]
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
-screens="$PWD/build/windows/screens"
+screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens}")
+dpi=${WINE_CHECK_DPI:-96}
 source scripts/virtual-display.sh
 make_scratch
 work=$SCRATCH
@@ -24,6 +27,9 @@ mkdir -p "$screens"
 folder=$(ls -d "$work"/tarnvik-*)
 start_virtual_display "$work"
 export WINEPREFIX="$work/wine" WINEDEBUG=-all
+if [ "$dpi" != 96 ] || [ -n "${WINE_CHECK_FONT:-}" ]; then
+    bash scripts/wine-prefix.sh "$WINEPREFIX" "$dpi" "${WINE_CHECK_FONT:-}"
+fi
 locale="${LC_ALL:-de_DE.UTF-8}"
 
 # wait_for TITLE: the id of a visible window with exactly that title (xdotool ignores case).
@@ -38,16 +44,18 @@ wait_for() {
     return 1
 }
 shot() { sleep 0.7; import -window root "$screens/$1.png"; echo "screenshot $screens/$1.png"; }
+# at N: logical pixels N on the display's scale.
+at() { echo $(($1 * dpi / 96)); }
 # click X Y: a click at the main window's client coordinates, below its menu bar.
 click() {
-    xdotool mousemove --window "$main" "$1" $(($2 + menu)) click 1
+    xdotool mousemove --window "$main" "$(at "$1")" "$(at $(($2 + menu)))" click 1
     sleep 0.3
 }
 # drawn SHOT X Y W H: the area at those client coordinates of the last screenshot is not black.
 drawn() {
     local x y mean
     eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^[XY]=')"
-    mean=$(convert "$screens/$1.png" -crop "$4x$5+$((X + $2))+$((Y + menu + $3))" \
+    mean=$(convert "$screens/$1.png" -crop "$(at "$4")x$(at "$5")+$((X + $(at "$2")))+$((Y + $(at $((menu + $3)))))" \
         -colorspace Gray -format '%[fx:mean]' info:)
     awk -v m="$mean" 'BEGIN { exit !(m > 0.5) }' || fail "$1: the popup is drawn dark ($mean)"
     pass
@@ -62,7 +70,7 @@ start "$folder"
 main=$(wait_for Tarnvik) || fail "the main window did not appear"
 pass
 height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-menu=$((height - 467))
+menu=$((height * 96 / dpi - 467))
 shot 1-started
 
 click 190 63 # the value field
@@ -81,10 +89,10 @@ done
 click 421 439
 shot 4-determined
 
-xdotool mousemove --window "$main" 51 $((menu / 2)) click 1 # Help
+xdotool mousemove --window "$main" "$(at 51)" "$(at $((menu / 2)))" click 1 # Help
 shot 5-help-menu
 drawn 5-help-menu 50 0 60 40
-xdotool mousemove --window "$main" 70 $((menu + 14)) click 1 # Help -> Help
+xdotool mousemove --window "$main" "$(at 70)" "$(at $((menu + 14)))" click 1 # Help -> Help
 wait_for "Tarnvik Help" >/dev/null || fail "the help window did not appear"
 pass
 shot 6-help-window

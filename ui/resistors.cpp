@@ -7,6 +7,7 @@
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
+#include "ui/captionfit.h"
 #include "ui/decimalseparator.h"
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
@@ -176,6 +177,7 @@ void TfResistors::createControls(QWidget* client)
     createFindControls(client);
     createDetermineControls(client);
     createResultControls(client);
+    FitCaptions(client, kClientSize.width());
     setKeyboardOrder();
     m_form.messages = m_messages.get();
     pAbout = new AboutNotice(this);

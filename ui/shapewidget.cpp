@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/shapewidget.h"
 
+#include "ui/devicepixels.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,10 +83,7 @@ void ShapeWidget::nameColor()
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(m_fill.r, m_fill.g, m_fill.b));
-    painter.setPen(Qt::black);
-    // The outline lies on the outermost pixels, inside the shape's own rectangle.
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    PaintOutlinedRect(painter, size(), QColor(m_fill.r, m_fill.g, m_fill.b), Qt::black);
 }
 
 void ShapeWidget::mousePressEvent(QMouseEvent* event)

@@ -81,7 +81,8 @@ private:
                                .arg(caption.needed)
                                .arg(caption.available)));
         }
-        qInfo("face %s: tightest %s \"%s\", %d px of %d", qPrintable(window->font().family()),
+        qInfo("face %s at scale %g: tightest %s \"%s\", %d px of %d",
+            qPrintable(window->font().family()), window->devicePixelRatioF(),
             qPrintable(tightest->name), qPrintable(tightest->text), tightest->needed,
             tightest->available);
     }
@@ -92,6 +93,30 @@ private Q_SLOTS:
         OpenedWindow opened;
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
         checkFits(opened.window.get());
+    }
+    // A caption grown to its text stops short of the next control, at the size it was given.
+    void grownCaptionsCoverNothing()
+    {
+        OpenedWindow opened;
+        const QWidget* client = opened.widget("client");
+        const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QStringList sizes;
+        for (const QWidget* caption : controls) {
+            if (!qobject_cast<const QLabel*>(caption) && !qobject_cast<const QRadioButton*>(caption)
+                && !qobject_cast<const QComboBox*>(caption))
+                continue;
+            QVERIFY2(
+                client->rect().contains(caption->geometry()), qPrintable(caption->objectName()));
+            for (const QWidget* other : controls)
+                QVERIFY2(other == caption || !other->geometry().intersects(caption->geometry()),
+                    qPrintable(
+                        caption->objectName() + QStringLiteral(" covers ") + other->objectName()));
+            sizes << QStringLiteral("%1 %2 px wide, text %3 px")
+                         .arg(caption->objectName())
+                         .arg(caption->width())
+                         .arg(caption->font().pixelSize());
+        }
+        qInfo("%s", qPrintable(sizes.join(QStringLiteral("; "))));
     }
     void helpWindowCaptionsFit()
     {

@@ -136,15 +136,33 @@ private Q_SLOTS:
         QCOMPARE(window.pos(), QPoint(262, 152));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The layout was made for Carlito; in a wider face a caption may grow to its text or
+        // take a smaller size (the captions test checks that it fits and covers nothing).
+        const bool layoutFace = QFontInfo(window.font()).family() == QLatin1String("Carlito");
+        const auto isCaption = [](const QWidget* widget) {
+            return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
+                || qobject_cast<const QComboBox*>(widget);
+        };
         for (const auto& placement : kPlacements) {
             auto* widget = window.findChild<QWidget*>(QString::fromLatin1(placement.name));
             QVERIFY2(widget, placement.name);
-            QCOMPARE(widget->geometry(), placement.geometry);
+            if (layoutFace || !isCaption(widget)) {
+                QCOMPARE(widget->geometry(), placement.geometry);
+            } else {
+                QCOMPARE(widget->pos(), placement.geometry.topLeft());
+                QCOMPARE(widget->height(), placement.geometry.height());
+                QVERIFY2(widget->width() >= placement.geometry.width(), placement.name);
+            }
             QVERIFY2(widget->isVisible(), placement.name);
         }
         for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance", "Label3",
-                 "cbTolerance", "rbResistance", "Label2", "memoResults" })
-            QCOMPARE(window.findChild<QWidget*>(QString::fromLatin1(name))->font().pixelSize(), 17);
+                 "cbTolerance", "rbResistance", "Label2", "memoResults" }) {
+            const QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+            if (layoutFace || !isCaption(widget))
+                QCOMPARE(widget->font().pixelSize(), 17);
+            else
+                QVERIFY2(widget->font().pixelSize() <= 17, name);
+        }
         // The large size is inherited from the client area; the buttons and menu must not take it.
         const int normalSize = QFontInfo(window.font()).pixelSize();
         QVERIFY(normalSize < 17);

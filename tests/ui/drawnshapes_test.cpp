@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: MIT
+// The main window's drawings and frames on the device pixels of whatever display scale the
+// test runs at (QT_SCALE_FACTOR in its environment): every body, lead, ring and palette square
+// outlined on all four sides, equally thick, filled only inside, and of a size with its sisters;
+// the frames of the text boxes, drop-downs and buttons whole on all four sides.
+#include "ui/resistors.h"
+#include "ui/shapewidget.h"
+#include "ui/wholepixelstyle.h"
+
+#include "boxanswerer.h"
+#include "openedwindow.h"
+
+#include <QMap>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+enum class Side { Left, Right, Top, Bottom };
+
+// What a walk from just outside one side of a shape inwards finds: the first outline pixel (as a
+// device coordinate of the shape's outer edge), the outline's thickness, and the pixels on
+// either side of it.
+struct SideSeen
+{
+    int edge = 0;
+    int thickness = 0;
+    QColor beyond;
+    QColor inside;
+};
+
+class Grab
+{
+public:
+    explicit Grab(QWidget* window)
+        : m_window(window)
+        , m_image(window->grab().toImage())
+        , m_scale(m_image.devicePixelRatio())
+    {
+    }
+
+    qreal scale() const { return m_scale; }
+    QColor at(int x, int y) const { return QColor(m_image.pixel(x, y)); }
+
+    // The widget's rectangle in the window's logical pixels.
+    QRect logical(const QWidget* widget) const
+    {
+        return { widget->mapTo(m_window, QPoint()), widget->size() };
+    }
+
+    // Walks along the line through logical coordinate `across` towards the inside of the side.
+    std::optional<SideSeen> walk(const QRect& rect, Side side, qreal across) const
+    {
+        const bool horizontal = side == Side::Left || side == Side::Right;
+        const bool backwards = side == Side::Right || side == Side::Bottom;
+        const qreal exactEdge = m_scale
+            * (side == Side::Left         ? rect.left()
+                    : side == Side::Right ? rect.right() + 1
+                    : side == Side::Top   ? rect.top()
+                                          : rect.bottom() + 1);
+        const int line = int(std::floor(across * m_scale));
+        const int step = backwards ? -1 : 1;
+        const auto pixel
+            = [&](int along) { return horizontal ? at(along, line) : at(line, along); };
+        const int start = int(backwards ? std::ceil(exactEdge) + 1 : std::floor(exactEdge) - 2);
+        const int reach = int(std::ceil(m_scale)) + 4;
+        for (int along = start; std::abs(along - start) <= reach; along += step) {
+            if (pixel(along) != Qt::black)
+                continue;
+            SideSeen seen;
+            seen.edge = backwards ? along + 1 : along;
+            seen.beyond = pixel(along - step);
+            int end = along;
+            while (pixel(end) == Qt::black && std::abs(end - along) < 2 * reach)
+                end += step;
+            seen.thickness = std::abs(end - along);
+            seen.inside = pixel(end);
+            if (std::abs(seen.edge - exactEdge) >= 1)
+                return std::nullopt;
+            return seen;
+        }
+        return std::nullopt;
+    }
+
+private:
+    QWidget* m_window;
+    QImage m_image;
+    qreal m_scale;
+};
+
+struct Shape
+{
+    const ShapeWidget* widget;
+    QRect rect;
+};
+
+// The middle of the longest stretch of [from, to) that none of the given intervals touches.
+std::optional<qreal> FreeMiddle(int from, int to, const QList<std::pair<int, int>>& taken)
+{
+    int bestStart = 0;
+    int bestLength = 0;
+    int runStart = from;
+    for (int at = from; at <= to; ++at) {
+        bool free = at < to;
+        for (const auto& [start, end] : taken)
+            free = free && !(at >= start && at < end);
+        if (free)
+            continue;
+        if (at - runStart > bestLength) {
+            bestStart = runStart;
+            bestLength = at - runStart;
+        }
+        runStart = at + 1;
+    }
+    if (bestLength < 3)
+        return std::nullopt;
+    return bestStart + bestLength / 2.0;
+}
+
+QString Describe(const Shape& shape, Side side)
+{
+    static const char* const names[] = { "left", "right", "top", "bottom" };
+    return shape.widget->objectName() + QLatin1Char(' ') + QLatin1String(names[int(side)]);
+}
+
+} // namespace
+
+class DrawnShapesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Both drawn resistors painted: four input rings by the palette, the result by a find.
+    static void paintBothResistors(OpenedWindow& opened)
+    {
+        QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("4,7"));
+        QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
+        QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
+        for (const char* name : { "shBrown", "shGreen", "shBlue", "shGold" })
+            QTest::mouseClick(opened.widget(name), Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { UseWholePixelFrames(); }
+
+    void shapesAreExactOnDevicePixels()
+    {
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        paintBothResistors(opened);
+        const Grab grab(opened.window.get());
+        const qreal scale = grab.scale();
+        qInfo("device pixel ratio %g", scale);
+        const int maxThickness = int(std::ceil(scale));
+
+        QList<Shape> shapes;
+        for (const auto* widget : opened.window->findChildren<ShapeWidget*>())
+            shapes.append({ widget, grab.logical(widget) });
+        QCOMPARE(shapes.size(), 26);
+
+        QMap<QString, SideSeen> seen;
+        for (qsizetype i = 0; i < shapes.size(); ++i) {
+            const Shape& shape = shapes[i];
+            const QColor fill(shape.widget->fillColor().r, shape.widget->fillColor().g,
+                shape.widget->fillColor().b);
+            const bool blackFill = fill == Qt::black;
+            const QRect& r = shape.rect;
+            std::optional<int> thickness;
+            for (const Side side : { Side::Left, Side::Right, Side::Top, Side::Bottom }) {
+                const bool horizontal = side == Side::Left || side == Side::Right;
+                // Probe where no shape painted later lies over this side, and beyond a black
+                // shape's side only where nothing lies, since its outline is its fill.
+                const QRect band = side == Side::Left ? QRect(r.left() - 2, r.top(), 4, r.height())
+                    : side == Side::Right             ? QRect(r.right() - 1, r.top(), 4, r.height())
+                    : side == Side::Top               ? QRect(r.left(), r.top() - 2, r.width(), 4)
+                                        : QRect(r.left(), r.bottom() - 1, r.width(), 4);
+                const QRect outside = side == Side::Left ? band.adjusted(0, 0, -2, 0)
+                    : side == Side::Right                ? band.adjusted(2, 0, 0, 0)
+                    : side == Side::Top                  ? band.adjusted(0, 0, 0, -2)
+                                                         : band.adjusted(0, 2, 0, 0);
+                QList<std::pair<int, int>> taken;
+                std::optional<QColor> beneath;
+                for (qsizetype j = 0; j < shapes.size(); ++j) {
+                    const QRect& other = shapes[j].rect;
+                    if (j == i)
+                        continue;
+                    const bool over = j > i && other.intersects(band);
+                    const bool blocksBlack = blackFill && other.intersects(outside);
+                    if (over || blocksBlack) {
+                        taken.append(horizontal ? std::pair(other.top(), other.bottom() + 1)
+                                                : std::pair(other.left(), other.right() + 1));
+                    } else if (other.intersects(outside)) {
+                        const engine::Rgb under = shapes[j].widget->fillColor();
+                        beneath = QColor(under.r, under.g, under.b);
+                    }
+                }
+                const auto across = horizontal ? FreeMiddle(r.top(), r.bottom() + 1, taken)
+                                               : FreeMiddle(r.left(), r.right() + 1, taken);
+                if (!across)
+                    continue;
+                const QString where = Describe(shape, side);
+                const auto found = grab.walk(r, side, *across);
+                QVERIFY2(found, qPrintable(where + QStringLiteral(": no outline at its edge")));
+                seen[where] = *found;
+                // An empty ring on the body has the body's colour on both sides of its outline.
+                if (beneath != fill)
+                    QVERIFY2(found->beyond != fill,
+                        qPrintable(where + QStringLiteral(": fill outside the outline")));
+                if (blackFill)
+                    continue;
+                QVERIFY2(found->thickness >= 1 && found->thickness <= maxThickness,
+                    qPrintable(where + QStringLiteral(": outline %1 px").arg(found->thickness)));
+                QVERIFY2(found->inside == fill,
+                    qPrintable(where + QStringLiteral(": no fill inside the outline")));
+                if (!thickness)
+                    thickness = found->thickness;
+                QVERIFY2(found->thickness == *thickness,
+                    qPrintable(where
+                        + QStringLiteral(": outline %1 px, elsewhere %2 px")
+                              .arg(found->thickness)
+                              .arg(*thickness)));
+            }
+        }
+
+        // Sisters of equal logical size, and the gaps of equal logical width between them,
+        // differ by at most a device pixel.
+        const auto edge = [&](const char* name, const char* side) {
+            const QString key = QLatin1String(name) + QLatin1Char(' ') + QLatin1String(side);
+            if (!seen.contains(key))
+                qFatal("%s was not probed", qPrintable(key));
+            return seen[key].edge;
+        };
+        QMap<QString, QList<int>> spans; // by what they are and their logical size
+        const auto addRow = [&](const QStringList& names) {
+            for (qsizetype k = 0; k < names.size(); ++k) {
+                const QByteArray name = names[k].toLatin1();
+                const QRect a = grab.logical(opened.widget(name));
+                spans[QStringLiteral("width %1").arg(a.width())].append(
+                    edge(name, "right") - edge(name, "left"));
+                spans[QStringLiteral("height %1").arg(a.height())].append(
+                    edge(name, "bottom") - edge(name, "top"));
+                if (k + 1 == names.size())
+                    continue;
+                const QByteArray next = names[k + 1].toLatin1();
+                const QRect b = grab.logical(opened.widget(next));
+                spans[QStringLiteral("gap %1").arg(b.left() - a.right() - 1)].append(
+                    edge(next, "left") - edge(name, "right"));
+            }
+        };
+        addRow({ "shRing1", "shRing2", "shRing3", "shRing4" });
+        addRow({ "shRRing1", "shRRing2", "shRRing3", "shRRing4" });
+        addRow({ "shBlack", "shBrown", "shRed", "shOrange", "shYellow", "shGreen", "shBlue",
+            "shViolet", "shGray", "shWhite", "shGold", "shSilver" });
+        for (auto it = spans.cbegin(); it != spans.cend(); ++it) {
+            const auto [low, high] = std::minmax_element(it->cbegin(), it->cend());
+            QVERIFY2(*high - *low <= 1,
+                qPrintable(
+                    QStringLiteral("%1: device %2 to %3").arg(it.key()).arg(*low).arg(*high)));
+        }
+    }
+
+    void framesAreWholeOnEverySide()
+    {
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        const Grab grab(opened.window.get());
+        const qreal scale = grab.scale();
+        for (const char* name : { "memoResults", "edResistance", "cbUResistance", "cbTolerance",
+                 "btClear", "btGo", "btReset" }) {
+            const QRect r = grab.logical(opened.widget(name));
+            const QRectF exact(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale);
+            // A frame pixel is clearly darker than both the window and the control's inside.
+            const auto framed = [&](int fromX, int fromY, int dx, int dy) {
+                for (int k = -1; k <= int(std::ceil(scale)) + 1; ++k) {
+                    if (qGray(grab.at(fromX + k * dx, fromY + k * dy).rgb()) < 0xdd)
+                        return true;
+                }
+                return false;
+            };
+            const int midX = int(exact.center().x());
+            const int midY = int(exact.center().y());
+            const int left = qRound(exact.left());
+            const int top = qRound(exact.top());
+            const int right = qRound(exact.right()) - 1;
+            const int bottom = qRound(exact.bottom()) - 1;
+            QVERIFY2(framed(left, midY, 1, 0), name);
+            QVERIFY2(framed(right, midY, -1, 0), name);
+            QVERIFY2(framed(midX, top, 0, 1), name);
+            QVERIFY2(framed(midX, bottom, 0, -1), name);
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return RunUiTest<DrawnShapesTest>(argc, argv);
+}
+
+#include "drawnshapes_test.moc"
