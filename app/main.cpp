@@ -2,6 +2,7 @@
 #include "ui/help.h"
 #include "ui/interfacefont.h"
 #include "ui/resistors.h"
+#include "ui/windowicon.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     UseInterfaceFont();
+    UseWindowIcon();
     TfResistors mainWindow;
     TfHelp helpWindow;
     mainWindow.show();
