@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 say() { echo "windows: $*"; }
-packages=(g++-mingw-w64-x86-64 googletest wine64 zip)
+packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip)
 
 if [ "${1:-}" = --engine-only ]; then
     build_preset windows-engine "${packages[@]}"
