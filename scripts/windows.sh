@@ -32,3 +32,9 @@ say "packing the zip"
 zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
 say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"
+
+# The installer beside the zip, made of the zip's files and tested end to end under wine.
+say "building the installer"
+setup=$(bash scripts/installer.sh "$zip")
+say "$setup: $(du -h "$setup" | cut -f1)"
+bash tests/windows/installer_test.sh "$setup" "$zip"

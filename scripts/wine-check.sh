@@ -5,12 +5,20 @@
 # each window appears and that the open drop-down list and menu are not drawn black (as a
 # translucent popup would be under wine on Xvfb), and leaves a screenshot of each step in
 # build/windows/screens/ to look at.
-# LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale).
-# Usage: scripts/wine-check.sh [ZIP]
+# LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale). With --installed,
+# the program installed in FOLDER, in the wine prefix of WINEPREFIX, with its screenshots in
+# build/windows/screens-installed/.
+# Usage: scripts/wine-check.sh [ZIP | --installed FOLDER]
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
-zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
-screens="$PWD/build/windows/screens"
+installed=""
+if [ "${1:-}" = --installed ]; then
+    installed=$(realpath "$2")
+    screens="$PWD/build/windows/screens-installed"
+else
+    zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
+    screens="$PWD/build/windows/screens"
+fi
 source scripts/virtual-display.sh
 make_scratch
 work=$SCRATCH
@@ -20,10 +28,15 @@ pass() { passed=$((passed + 1)); }
 install_missing wine64 imagemagick unzip
 rm -rf "$screens"
 mkdir -p "$screens"
-(cd "$work" && unzip -q "$zip")
-folder=$(ls -d "$work"/tarnvik-*)
+if [ -n "$installed" ]; then
+    folder=$installed
+else
+    (cd "$work" && unzip -q "$zip")
+    folder=$(ls -d "$work"/tarnvik-*)
+    export WINEPREFIX="$work/wine"
+fi
 start_virtual_display "$work"
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
+export WINEDEBUG=-all
 locale="${LC_ALL:-de_DE.UTF-8}"
 
 # wait_for TITLE: the id of a visible window with exactly that title (xdotool ignores case).
