@@ -32,7 +32,7 @@ VIFileVersion "${VERSION4}"
 VIAddVersionKey /LANG=1033 "ProductName" "Tarnvik"
 VIAddVersionKey /LANG=1033 "CompanyName" "${COMPANY}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
-VIAddVersionKey /LANG=1033 "FileDescription" "Tarnvik ${VERSION} setup"
+VIAddVersionKey /LANG=1033 "FileDescription" "Tarnvik ${VERSION} setup and uninstall"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 

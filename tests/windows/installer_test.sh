@@ -67,10 +67,29 @@ installed() {
     pass
 }
 
+# resources EXE: the program's icon, at every size, and a version resource naming Tarnvik.
+resources() {
+    local exe
+    for exe in "$zipped/tarnvik.exe" "$1"; do
+        wrestool -x --type=14 -o "$work/icon.ico" "$exe" || fail "$exe has no icon"
+        icotool -l "$work/icon.ico" | grep -o -- '--width=[0-9]* --height=[0-9]*' | sort -n -t= -k2 \
+            >"$work/sizes-$(basename "$exe")"
+    done
+    cmp -s "$work/sizes-tarnvik.exe" "$work/sizes-$(basename "$1")" ||
+        fail "$1 does not carry the program's icon: $(cat "$work/sizes-$(basename "$1")")"
+    wrestool -x --raw --type=16 "$1" | strings -e l -n 1 >"$work/version"
+    grep -qx Tarnvik "$work/version" && grep -qx "$version" "$work/version" ||
+        fail "$1 has no version resource of Tarnvik $version: $(cat "$work/version")"
+    pass
+}
+version=$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$(dirname "$setup")/packaging/windows/installer/defines.nsh")
+resources "$setup"
+
 trace "$work/empty"
 install "$setup" /S
 dir=$(unix "$folder")
 installed "$dir"
+resources "$dir/Uninstall.exe"
 
 lnk="$start_menu/Tarnvik.lnk"
 [ -f "$lnk" ] || fail "no Start-menu shortcut"
@@ -84,7 +103,7 @@ while IFS='|' read -r name expected; do
     [ "$(value "$name")" = "$expected" ] || fail "$name is '$(value "$name")', not '$expected'"
 done <<EXPECTED
 DisplayName|Tarnvik
-DisplayVersion|$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$(dirname "$setup")/packaging/windows/installer/defines.nsh")
+DisplayVersion|$version
 Publisher|The Tarnvik developers
 DisplayIcon|$folder\\tarnvik.exe,0
 InstallLocation|$folder
