@@ -62,7 +62,9 @@ uninstall() {
 }
 # installed DIR: the installed files are the zip's, with the uninstaller beside them.
 installed() {
-    diff -r "$zipped" "$1" | grep -v "^Only in $1: Uninstall.exe\$" && fail "$1 differs from the zip"
+    local differences
+    differences=$(diff -r "$zipped" "$1" | grep -v "^Only in $1: Uninstall.exe\$" || true)
+    [ -z "$differences" ] || fail "$1 differs from the zip: $differences"
     [ -s "$1/Uninstall.exe" ] || fail "no Uninstall.exe in $1"
     pass
 }
