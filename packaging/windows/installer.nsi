@@ -39,6 +39,9 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
+; The stock text speaks of system files and reboots, which a per-user install touches neither.
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Tarnvik ${VERSION}, the resistor colour-code \
+    calculator, for you alone: it needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Tarnvik"
