@@ -3,6 +3,7 @@
 #include "ui/interfacefont.h"
 #include "ui/resistors.h"
 #include "ui/wholepixelstyle.h"
+#include "ui/windowicon.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     UseInterfaceFont();
     UseWholePixelFrames();
+    UseWindowIcon();
     TfResistors mainWindow;
     TfHelp helpWindow;
     mainWindow.show();

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev
     fonts-dejavu-core fonts-crosextra-carlito
     clang-format
+    librsvg2-bin
     xvfb xdotool appstream desktop-file-utils dpkg-dev file
 )
 # Callers that need more (the fuzzers) name it here.

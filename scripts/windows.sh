@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 say() { echo "windows: $*"; }
-packages=(g++-mingw-w64-x86-64 googletest wine64 zip)
+packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip)
 
 if [ "${1:-}" = --engine-only ]; then
     build_preset windows-engine "${packages[@]}"
@@ -37,3 +37,9 @@ say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"
 WINE_CHECK_DPI=144 WINE_CHECK_FONT="$standin" WINE_CHECK_SCREENS=build/windows/screens-144dpi \
     bash scripts/wine-check.sh "$zip"
+
+# The installer beside the zip, made of the zip's files and tested end to end under wine.
+say "building the installer"
+setup=$(bash scripts/installer.sh "$zip")
+say "$setup: $(du -h "$setup" | cut -f1)"
+bash tests/windows/installer_test.sh "$setup" "$zip"

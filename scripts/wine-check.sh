@@ -7,12 +7,20 @@
 # build/windows/screens/ to look at.
 # LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale). WINE_CHECK_DPI (96
 # unless set) is the display scale, WINE_CHECK_FONT a face to offer as "Segoe UI" (none unless
-# set), and WINE_CHECK_SCREENS the screenshots' folder.
-# Usage: scripts/wine-check.sh [ZIP]
+# set), and WINE_CHECK_SCREENS the screenshots' folder. With --installed, the program installed
+# in FOLDER, in the wine prefix of WINEPREFIX, with its screenshots in
+# build/windows/screens-installed/ unless WINE_CHECK_SCREENS says otherwise.
+# Usage: scripts/wine-check.sh [ZIP | --installed FOLDER]
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
-zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
-screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens}")
+installed=""
+if [ "${1:-}" = --installed ]; then
+    installed=$(realpath "$2")
+    screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens-installed}")
+else
+    zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
+    screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens}")
+fi
 dpi=${WINE_CHECK_DPI:-96}
 source scripts/virtual-display.sh
 make_scratch
@@ -23,10 +31,15 @@ pass() { passed=$((passed + 1)); }
 install_missing wine64 imagemagick unzip
 rm -rf "$screens"
 mkdir -p "$screens"
-(cd "$work" && unzip -q "$zip")
-folder=$(ls -d "$work"/tarnvik-*)
+if [ -n "$installed" ]; then
+    folder=$installed
+else
+    (cd "$work" && unzip -q "$zip")
+    folder=$(ls -d "$work"/tarnvik-*)
+    export WINEPREFIX="$work/wine"
+fi
 start_virtual_display "$work"
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
+export WINEDEBUG=-all
 if [ "$dpi" != 96 ] || [ -n "${WINE_CHECK_FONT:-}" ]; then
     bash scripts/wine-prefix.sh "$WINEPREFIX" "$dpi" "${WINE_CHECK_FONT:-}"
 fi

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The Windows installer end to end under wine64, in a fresh wine prefix on a virtual X server: a
+# silent install, its files against the zip's, the Start-menu shortcut, the Uninstall key, the
+# program started as the shortcut starts it and driven by scripts/wine-check.sh, the same
+# install again over it, a silent uninstall that leaves no trace, and an upgrade in place from
+# an older version installed into a folder of its own with /D=.
+# Usage: tests/windows/installer_test.sh SETUP ZIP (from the top of the tree)
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/preset.sh"
+setup=$(realpath "$1")
+zip=$(realpath "$2")
+source scripts/virtual-display.sh
+make_scratch
+work=$SCRATCH
+passed=0
+fail() { echo "installer: $*"; echo "installer: $passed passed, 1 failed"; exit 1; }
+pass() { passed=$((passed + 1)); }
+
+wine=/usr/lib/wine/wine64
+# A home of its own, since wine links the prefix's Desktop to the home folder.
+export HOME="$work/home" WINEPREFIX="$work/wine" WINEDEBUG=-all
+mkdir "$HOME"
+start_virtual_display "$work"
+# settle: waits, bounded, until every program of the prefix has ended.
+settle() { timeout 120 /usr/lib/wine/wineserver -w || fail "wine did not settle"; }
+run() { timeout 120 "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+unix() { "$wine" winepath -u "$1" 2>/dev/null; }
+timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+settle
+
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnvik'
+local_app_data=$(run cmd /c 'echo %LOCALAPPDATA%')
+folder="$local_app_data\\Programs\\Tarnvik"
+start_menu=$(unix "$(run cmd /c 'echo %APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs")
+desktop=$(unix "$(run cmd /c 'echo %USERPROFILE%')\\Desktop")
+mkdir "$work/zip"
+(cd "$work/zip" && unzip -q "$zip")
+zipped=$(ls -d "$work"/zip/tarnvik-*)
+
+# trace FILE: what the installer may touch, as a list of paths under the user's profile and the
+# current user's registry, to compare before and after; without the temporary folder, where the
+# uninstaller runs from a copy that Windows removes at the next start, and wine's own settings.
+trace() {
+    (cd "$WINEPREFIX/drive_c/users" && find . -path ./*/Temp -prune -o -print | sort) >"$1"
+    timeout 120 "$wine" reg export HKCU "$1.reg" >/dev/null 2>&1 || fail "reg export"
+    iconv -f UTF-16LE -t UTF-8 "$1.reg" | tr -d '\r' |
+        awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !wine' >>"$1"
+}
+value() { run reg query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+link() { lnkinfo "$1" | sed -n "s/^\t$2[[:space:]]*: //p"; }
+install() {
+    run "$@" >/dev/null || fail "the installer $* failed"
+    settle
+}
+uninstall() {
+    local quiet
+    quiet=$(value QuietUninstallString)
+    [ -n "$quiet" ] || fail "no QuietUninstallString"
+    # As Settings -> Apps runs it: the command line that the key gives.
+    eval "run $(sed 's/\\/\\\\/g' <<<"$quiet")" >/dev/null || fail "the uninstaller failed"
+    settle
+}
+# installed DIR: the installed files are the zip's, with the uninstaller beside them.
+installed() {
+    local differences
+    differences=$(diff -r "$zipped" "$1" | grep -v "^Only in $1: Uninstall.exe\$" || true)
+    [ -z "$differences" ] || fail "$1 differs from the zip: $differences"
+    [ -s "$1/Uninstall.exe" ] || fail "no Uninstall.exe in $1"
+    pass
+}
+
+# resources EXE: the program's icon, at every size, and a version resource naming Tarnvik.
+resources() {
+    local exe
+    for exe in "$zipped/tarnvik.exe" "$1"; do
+        wrestool -x --type=14 -o "$work/icon.ico" "$exe" || fail "$exe has no icon"
+        icotool -l "$work/icon.ico" | grep -o -- '--width=[0-9]* --height=[0-9]*' | sort -n -t= -k2 \
+            >"$work/sizes-$(basename "$exe")"
+    done
+    cmp -s "$work/sizes-tarnvik.exe" "$work/sizes-$(basename "$1")" ||
+        fail "$1 does not carry the program's icon: $(cat "$work/sizes-$(basename "$1")")"
+    wrestool -x --raw --type=16 "$1" | strings -e l -n 1 >"$work/version"
+    grep -qx Tarnvik "$work/version" && grep -qx "$version" "$work/version" ||
+        fail "$1 has no version resource of Tarnvik $version: $(cat "$work/version")"
+    pass
+}
+version=$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$(dirname "$setup")/packaging/windows/installer/defines.nsh")
+resources "$setup"
+
+trace "$work/empty"
+install "$setup" /S
+dir=$(unix "$folder")
+installed "$dir"
+resources "$dir/Uninstall.exe"
+
+lnk="$start_menu/Tarnvik.lnk"
+[ -f "$lnk" ] || fail "no Start-menu shortcut"
+[ "$(link "$lnk" 'Local path')" = "$folder\\tarnvik.exe" ] || fail "shortcut target: $(lnkinfo "$lnk")"
+[ "$(link "$lnk" 'Working directory')" = "$folder" ] || fail "shortcut Start in: $(lnkinfo "$lnk")"
+[ ! -e "$desktop/Tarnvik.lnk" ] || fail "a desktop shortcut, which is off by default"
+pass
+
+size=$(du -sk --apparent-size "$dir" | cut -f1)
+while IFS='|' read -r name expected; do
+    [ "$(value "$name")" = "$expected" ] || fail "$name is '$(value "$name")', not '$expected'"
+done <<EXPECTED
+DisplayName|Tarnvik
+DisplayVersion|$version
+Publisher|The Tarnvik developers
+DisplayIcon|$folder\\tarnvik.exe,0
+InstallLocation|$folder
+UninstallString|"$folder\\Uninstall.exe"
+QuietUninstallString|"$folder\\Uninstall.exe" /S
+NoModify|0x1
+NoRepair|0x1
+EXPECTED
+estimated=$(($(value EstimatedSize)))
+[ $((estimated - size)) -le 64 ] && [ $((size - estimated)) -le 64 ] ||
+    fail "EstimatedSize $estimated KiB, the folder $size KiB"
+pass
+
+# Started as the shortcut starts it: its target, in its working folder.
+settle
+bash scripts/wine-check.sh --installed "$(unix "$(link "$lnk" 'Working directory')")" ||
+    fail "the installed program under the wine check"
+pass
+
+# The same version again, over the first: nothing changes.
+snapshot() {
+    trace "$1"
+    (cd "$dir" && find . -type f -exec sha256sum {} + | sort -k 2) >>"$1"
+    lnkinfo "$lnk" | grep -E 'Local path|Working directory|Description|Icon location' >>"$1"
+}
+snapshot "$work/first"
+install "$setup" /S
+snapshot "$work/again"
+diff "$work/first" "$work/again" || fail "installing again changed the above"
+pass
+
+uninstall
+trace "$work/gone"
+diff "$work/empty" "$work/gone" || fail "the uninstall left the above behind"
+pass
+
+# An older version with a file that this one lacks, in a folder of its own (/D= takes no quotes).
+old="$work/old"
+mkdir -p "$old/stage"
+cp -r "$zipped/." "$old/stage/"
+echo "only in the older version" >"$old/stage/old.txt"
+sed 's/^!define VERSION "[^"]*"/!define VERSION "0.9.0"/; s/^!define VERSION4 .*/!define VERSION4 "0.9.0.0"/;
+    s|^!define OUTFILE .*|!define OUTFILE "'"$old"'/setup.exe"|' \
+    "$(dirname "$setup")/packaging/windows/installer/defines.nsh" >"$old/defines.nsh"
+{
+    cat "$(dirname "$setup")/installer/uninstall-files.nsh"
+    echo '    Delete "$INSTDIR\old.txt"'
+} >"$old/uninstall-files.nsh"
+makensis -V1 -NOCD -DSTAGE="$old/stage" -DDEFINES="$old/defines.nsh" \
+    -DUNINSTALL_FILES="$old/uninstall-files.nsh" packaging/windows/installer.nsi ||
+    fail "the older installer did not build"
+tools='C:\Tools\Tarnvik'
+install "$old/setup.exe" /S "/D=$tools"
+[ "$(value DisplayVersion)" = 0.9.0 ] && [ -f "$(unix "$tools")/old.txt" ] ||
+    fail "the older version did not install into $tools"
+install "$setup" /S
+[ "$(value InstallLocation)" = "$tools" ] || fail "the upgrade went to $(value InstallLocation)"
+[ "$(value DisplayVersion)" != 0.9.0 ] || fail "the upgrade left the older version's key"
+installed "$(unix "$tools")"
+[ ! -e "$dir" ] || fail "the upgrade made the default folder too"
+uninstall
+trace "$work/upgraded-gone"
+diff "$work/empty" "$work/upgraded-gone" || fail "the upgraded install's uninstall left the above"
+pass
+echo "installer: $passed passed, 0 failed"
