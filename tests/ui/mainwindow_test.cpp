@@ -109,6 +109,13 @@ QStringList Items(const QComboBox* box)
     return items;
 }
 
+// The shapes of a drawn resistor lie in its group; the layout gives client coordinates.
+QRect InClient(QWidget* widget)
+{
+    return { widget->mapTo(widget->window()->findChild<QWidget*>("client"), QPoint()),
+        widget->size() };
+}
+
 QStringList MenuTexts(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -139,7 +146,7 @@ private Q_SLOTS:
         for (const auto& placement : kPlacements) {
             auto* widget = window.findChild<QWidget*>(QString::fromLatin1(placement.name));
             QVERIFY2(widget, placement.name);
-            QCOMPARE(widget->geometry(), placement.geometry);
+            QCOMPARE(InClient(widget), placement.geometry);
             QVERIFY2(widget->isVisible(), placement.name);
         }
         for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance", "Label3",
@@ -218,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.centralWidget()->grab().toImage();
         for (const auto& fill : kFills) {
-            const QRect shape = window.findChild<QWidget*>(fill.name)->geometry();
+            const QRect shape = InClient(window.findChild<QWidget*>(fill.name));
             QCOMPARE(QColor(image.pixel(shape.center())), fill.color);
             QCOMPARE(QColor(image.pixel(shape.topLeft())), QColor(Qt::black));
             QCOMPARE(QColor(image.pixel(shape.bottomRight())), QColor(Qt::black));
