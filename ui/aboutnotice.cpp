@@ -3,7 +3,6 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,6 +70,8 @@ AboutNotice::AboutNotice(QWidget* owner)
 
     auto* close = new CloseButton(this);
     connect(close, &QAbstractButton::clicked, this, &QWidget::hide);
+    // A shortcut of the owner's window, since the notice never takes the focus itself; a key
+    // sent to the notice reaches it too.
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), owner);
     m_escape->setEnabled(false);
     connect(m_escape, &QShortcut::activated, this, &QWidget::hide);
@@ -110,15 +111,6 @@ void AboutNotice::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     hide();
-}
-
-void AboutNotice::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void AboutNotice::showEvent(QShowEvent* event)

@@ -24,13 +24,12 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Escape in the owner's window, while the notice shows.
+    // Escape, enabled while the notice shows, so that it takes the key from nobody otherwise.
     QShortcut* m_escape = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_body = nullptr;
