@@ -16,7 +16,7 @@ using StdValues = std::array<std::int32_t, kStdValueCount>;
 
 // Fills the table from one integer a line; LF, CR LF and CR end a line, byte 26 ends the file,
 // empty lines are skipped. Throws FileError or ConversionError; the values read before the
-// failure stay in the table.
+// failure stay in the table. A missing file's message names the file and its folder.
 void ReadStdValues(StdValues& table, const std::string& path = "resistors.txt");
 
 // The same for the file's bytes; the file name is only for the messages.

@@ -11,6 +11,7 @@ packages=(
     clang-format
     librsvg2-bin
     xvfb xdotool appstream desktop-file-utils dpkg-dev file
+    dbus at-spi2-core python3-pyatspi
 )
 # Callers that need more (the fuzzers) name it here.
 read -r -a extra <<<"${TARNVIK_EXTRA_PACKAGES:-}"

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/aboutnotice.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolTip>
 
 namespace {
@@ -15,6 +17,25 @@ constexpr QSize kSize { 325, 110 };
 constexpr int kScreenMargin = 10;
 constexpr QColor kBackground { 255, 255, 220 };
 constexpr QRect kCloseButton { 300, 5, 20, 20 };
+
+// The close button as assistive technology sees it: a button named "Close" that it can press.
+// The notice paints it and takes its mouse presses, as it does everywhere else on it.
+class CloseButton : public QAbstractButton
+{
+public:
+    explicit CloseButton(QWidget* notice)
+        : QAbstractButton(notice)
+    {
+        setObjectName(QStringLiteral("pAboutClose"));
+        setAccessibleName(QStringLiteral("Close"));
+        setGeometry(kCloseButton);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { }
+};
 
 } // namespace
 
@@ -46,6 +67,14 @@ AboutNotice::AboutNotice(QWidget* owner)
     // Clicks on the labels reach the notice, which hides on any of them.
     for (QLabel* label : { m_title, m_body })
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* close = new CloseButton(this);
+    connect(close, &QAbstractButton::clicked, this, &QWidget::hide);
+    // A shortcut of the owner's window, since the notice never takes the focus itself; a key
+    // sent to the notice reaches it too.
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), owner);
+    m_escape->setEnabled(false);
+    connect(m_escape, &QShortcut::activated, this, &QWidget::hide);
 }
 
 void AboutNotice::setTitle(const QString& title)
@@ -82,6 +111,18 @@ void AboutNotice::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     hide();
+}
+
+void AboutNotice::showEvent(QShowEvent* event)
+{
+    m_escape->setEnabled(true);
+    QWidget::showEvent(event);
+}
+
+void AboutNotice::hideEvent(QHideEvent* event)
+{
+    m_escape->setEnabled(false);
+    QWidget::hideEvent(event);
 }
 
 void AboutNotice::paintEvent(QPaintEvent*)

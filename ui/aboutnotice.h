@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The About notice: a borderless window at the screen's top-left corner, hidden by a click on it.
+// The About notice: a borderless window at the screen's top-left corner, hidden by a click on it
+// or by Escape.
 #pragma once
 
 #include <QWidget>
 
 class QLabel;
+class QShortcut;
 
 class AboutNotice : public QWidget
 {
@@ -23,8 +25,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Escape, enabled while the notice shows, so that it takes the key from nobody otherwise.
+    QShortcut* m_escape = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_body = nullptr;
     QString m_text;

@@ -15,7 +15,14 @@ public:
     std::string selectedText() const override { return currentText().toStdString(); }
     void showPopup() override;
 
+    // The open list; from the first call on, an item that assistive technology selects in it
+    // becomes the drop-down's item, as a click on it does.
+    QAbstractItemView* listView();
+
 private:
+    void takeSelectedItem();
+
     int m_itemHeight;
     bool m_heightSet = false;
+    bool m_listWatched = false;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/helptext.h"
 #include "ui/errorreport.h"
+#include "ui/pressonenter.h"
 #include "ui/utf8.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 TfHelp* fHelp = nullptr;
 
@@ -117,6 +119,9 @@ TfHelp::TfHelp(QWidget* parent)
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(953, 480, 94, 31);
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfHelp::btCloseClick));
+    PressOnEnter(btClose);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, Guarded(this, &TfHelp::btCloseClick));
 
     resize(kClientSize);
     move(kPosition);

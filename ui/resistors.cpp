@@ -7,6 +7,7 @@
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
+#include "ui/accessiblerole.h"
 #include "ui/captionfit.h"
 #include "ui/decimalseparator.h"
 #include "ui/dropdownwidget.h"
@@ -15,8 +16,10 @@
 #include "ui/help.h"
 #include "ui/interfacefont.h"
 #include "ui/messageboxeswidget.h"
+#include "ui/pressonenter.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/resultsboxwidget.h"
+#include "ui/resultsnotice.h"
 #include "ui/shapewidget.h"
 #include "ui/utf8.h"
 
@@ -84,22 +87,32 @@ void Place(QWidget* widget, const QString& name, QRect geometry, bool largeFont)
     }
 }
 
-void AddLabel(QWidget* client, const QString& name, const QString& text, QRect geometry)
+QLabel* AddLabel(QWidget* client, const QString& name, const QString& text, QRect geometry)
 {
     auto* label = new QLabel(text, client);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(label, name, geometry, true);
+    return label;
 }
 
-ShapeWidget* AddShape(QWidget* client, const QString& name, QRect geometry, engine::Rgb fill,
+// Screen readers hear the caption without the blank that sets it off from the button.
+RadioButtonWidget* AddRadioButton(QWidget* client, const QString& caption)
+{
+    auto* button = new RadioButtonWidget(caption, client);
+    button->setAccessibleName(caption.trimmed());
+    return button;
+}
+
+ShapeWidget* AddShape(QWidget* parent, const QString& name, QRect geometry, engine::Rgb fill,
     ShapeWidget::Naming naming = ShapeWidget::Naming::None)
 {
-    auto* shape = new ShapeWidget(fill, naming, client);
+    auto* shape = new ShapeWidget(fill, naming, parent);
     Place(shape, name, geometry, false);
     return shape;
 }
 
-// A drawn resistor: body and leads, then four rings named prefix1 to prefix4.
+// A drawn resistor: body and leads, then four rings named prefix1 to prefix4, in a group of its
+// own, so that assistive technology tells which drawing a ring belongs to.
 struct DrawnResistor
 {
     std::array<ShapeWidget*, 3> bodyAndLeads;
@@ -112,17 +125,31 @@ struct NamedRect
     QRect geometry;
 };
 
-DrawnResistor AddResistor(QWidget* client, NamedRect body, NamedRect leftLead, NamedRect rightLead,
+DrawnResistor AddResistor(QWidget* client, NamedRect group, const QString& groupText,
+    NamedRect body, NamedRect leftLead, NamedRect rightLead,
     const int (&ringLefts)[engine::kInputRingCount], const char* ringPrefix)
 {
+    // The group draws nothing; its shapes keep their places in the client area.
+    auto* area = new QWidget(client);
+    area->setObjectName(QLatin1String(group.name));
+    area->setGeometry(group.geometry);
+    GiveAccessibleRole(area, QAccessible::Grouping);
+    area->setAccessibleName(groupText);
+    const QPoint origin = group.geometry.topLeft();
+    const auto add = [&](NamedRect shape, engine::Rgb fill, const QString& text) {
+        ShapeWidget* added = AddShape(area, shape.name, shape.geometry.translated(-origin), fill);
+        added->setAccessibleName(text);
+        return added;
+    };
     DrawnResistor resistor {};
-    resistor.bodyAndLeads = { AddShape(client, body.name, body.geometry, engine::clBody),
-        AddShape(client, leftLead.name, leftLead.geometry, engine::clLead),
-        AddShape(client, rightLead.name, rightLead.geometry, engine::clLead) };
+    resistor.bodyAndLeads = { add(body, engine::clBody, QStringLiteral("body")),
+        add(leftLead, engine::clLead, QStringLiteral("lead")),
+        add(rightLead, engine::clLead, QStringLiteral("lead")) };
     for (int i = 0; i < engine::kInputRingCount; ++i) {
         const QRect ring(ringLefts[i], body.geometry.top(), 10, body.geometry.height());
-        resistor.rings[i] = AddShape(client, ringPrefix + QString::number(i + 1), ring,
-            engine::clBody, ShapeWidget::Naming::ByColor);
+        resistor.rings[i] = AddShape(area, ringPrefix + QString::number(i + 1),
+            ring.translated(-origin), engine::clBody, ShapeWidget::Naming::ByColor);
+        resistor.rings[i]->setRingPosition(i + 1);
     }
     return resistor;
 }
@@ -185,23 +212,29 @@ void TfResistors::createControls(QWidget* client)
 
 void TfResistors::createFindControls(QWidget* client)
 {
-    auto* rbResistor = new RadioButtonWidget(QStringLiteral(" Find standard resistor"), client);
+    auto* rbResistor = AddRadioButton(client, QStringLiteral(" Find standard resistor"));
     Place(rbResistor, QStringLiteral("rbResistor"), { 10, 10, 193, 27 }, true);
     rbResistor->setChecked(true);
     TabOnlyWhenChecked(rbResistor);
-    AddLabel(
+    QLabel* valueLabel = AddLabel(
         client, QStringLiteral("Label1"), QStringLiteral("Resistance value"), { 32, 52, 124, 23 });
     auto* edResistance = new EditWidget(client);
     Place(edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, true);
+    valueLabel->setBuddy(edResistance);
     auto* cbUResistance
         = new DropDownWidget(ItemTexts(engine::kUnits, &engine::Unit::text), kItemHeight, client);
     Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, true);
     cbUResistance->setCurrentIndex(1);
-    AddLabel(client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
+    cbUResistance->setAccessibleName(QStringLiteral("Unit"));
+    QLabel* toleranceLabel = AddLabel(
+        client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
     auto* cbTolerance = new DropDownWidget(
         ItemTexts(engine::kToleranceItems, &engine::ToleranceItem::text), kItemHeight, client);
     Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, true);
     cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
+    // The label names it as well, but its open list takes its name from here.
+    cbTolerance->setAccessibleName(QStringLiteral("Tolerance"));
+    toleranceLabel->setBuddy(cbTolerance);
 
     m_form.rbResistor = rbResistor;
     m_form.edResistance = edResistance;
@@ -211,22 +244,23 @@ void TfResistors::createFindControls(QWidget* client)
 
 void TfResistors::createDetermineControls(QWidget* client)
 {
-    auto* rbResistance
-        = new RadioButtonWidget(QStringLiteral(" Determine resistance value"), client);
+    auto* rbResistance = AddRadioButton(client, QStringLiteral(" Determine resistance value"));
     Place(rbResistance, QStringLiteral("rbResistance"), { 10, 104, 234, 27 }, true);
     TabOnlyWhenChecked(rbResistance);
     m_form.rbResistance = rbResistance;
     AddLabel(client, QStringLiteral("Label2"), QStringLiteral("Choose color of resistor rings"),
         { 32, 142, 222, 23 });
-    const DrawnResistor input
-        = AddResistor(client, { "Shape1", { 290, 139, 81, 28 } }, { "Shape2", { 266, 151, 25, 4 } },
-            { "Shape3", { 371, 151, 25, 4 } }, kInputRingLefts, "shRing");
+    const DrawnResistor input = AddResistor(client, { "ringsToDecode", { 266, 139, 130, 28 } },
+        QStringLiteral("Rings to decode"), { "Shape1", { 290, 139, 81, 28 } },
+        { "Shape2", { 266, 151, 25, 4 } }, { "Shape3", { 371, 151, 25, 4 } }, kInputRingLefts,
+        "shRing");
     std::copy(input.rings.begin(), input.rings.end(), m_form.ringShapes.begin());
     createPalette(client);
 
     auto* btClear = new QPushButton(QStringLiteral("Clear"), client);
     Place(btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, false);
     connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
+    PressOnEnter(btClear);
     // Backspace is the value field's own too, so there it still deletes a character.
     auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     connect(clearKey, &QShortcut::activated, btClear, &QPushButton::click);
@@ -254,10 +288,13 @@ void TfResistors::createResultControls(QWidget* client)
     auto* memoResults = new ResultsBoxWidget(client);
     Place(memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, true);
     memoResults->setFocusPolicy(Qt::ClickFocus);
+    memoResults->setAccessibleName(QStringLiteral("Results"));
     m_form.memoResults = memoResults;
-    const DrawnResistor result
-        = AddResistor(client, { "Shape4", { 465, 264, 81, 28 } }, { "Shape5", { 441, 276, 25, 4 } },
-            { "Shape6", { 545, 276, 25, 4 } }, kResultRingLefts, "shRRing");
+    m_resultsNotice = new ResultsNotice(client);
+    const DrawnResistor result = AddResistor(client, { "standardResistor", { 441, 264, 129, 28 } },
+        QStringLiteral("Standard resistor"), { "Shape4", { 465, 264, 81, 28 } },
+        { "Shape5", { 441, 276, 25, 4 } }, { "Shape6", { 545, 276, 25, 4 } }, kResultRingLefts,
+        "shRRing");
     std::copy(result.bodyAndLeads.begin(), result.bodyAndLeads.end(), m_form.resultBody.begin());
     std::copy(result.rings.begin(), result.rings.end(),
         m_form.ringShapes.begin() + engine::kInputRingCount);
@@ -268,6 +305,11 @@ void TfResistors::createResultControls(QWidget* client)
     auto* btReset = new QPushButton(QStringLiteral("Reset"), client);
     Place(btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, false);
     connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
+    for (QPushButton* button : { btGo, btReset })
+        PressOnEnter(button);
+    // Typing a value and pressing Enter is what nearly everybody tries first.
+    auto* edResistance = findChild<EditWidget*>(QStringLiteral("edResistance"));
+    connect(edResistance, &QLineEdit::returnPressed, btGo, &QPushButton::click);
 }
 
 void TfResistors::setKeyboardOrder()
@@ -297,6 +339,14 @@ void TfResistors::createMenu()
     help->setObjectName(QStringLiteral("mMenuHelp"));
     addItem(help, "mMenuHelpHelp", QStringLiteral("Help"), &TfResistors::mMenuHelpHelpClick);
     addItem(help, "mMenuHelpAbout", QStringLiteral("About"), &TfResistors::mMenuHelpAboutClick);
+    // Alt and the first letter open a menu; a mnemonic would do it too, but Qt's styles on Linux
+    // underline mnemonic letters always, and the captions stay as they are.
+    for (const auto& [key, menu] :
+        { std::pair { Qt::Key_F, file }, std::pair { Qt::Key_H, help } }) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(shortcut, &QShortcut::activated, bar,
+            [bar, menu] { bar->setActiveAction(menu->menuAction()); });
+    }
     // F1 works from the help window too, so that it closes it again; the menu item's caption
     // stays as it is.
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -315,6 +365,8 @@ void TfResistors::FormCreate()
 void TfResistors::btGoClick()
 {
     engine::RunJob(m_form, m_stdValues, m_ringCount);
+    m_resultsNotice->announce(
+        findChild<ResultsBoxWidget*>(QStringLiteral("memoResults"))->toPlainText());
 }
 
 void TfResistors::btClearClick()

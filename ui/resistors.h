@@ -12,6 +12,7 @@
 
 class AboutNotice;
 class MessageBoxesWidget;
+class ResultsNotice;
 
 class TfResistors : public QMainWindow
 {
@@ -41,6 +42,7 @@ private:
     void createMenu();
 
     AboutNotice* pAbout = nullptr;
+    ResultsNotice* m_resultsNotice = nullptr;
     std::unique_ptr<MessageBoxesWidget> m_messages;
 
     // The controls as the jobs see them; the window keeps no other pointers to them.

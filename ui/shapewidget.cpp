@@ -64,13 +64,20 @@ void ShapeWidget::setFillColor(engine::Rgb color)
     update();
 }
 
+void ShapeWidget::setRingPosition(int position)
+{
+    m_ringPosition = position;
+    nameColor();
+}
+
 void ShapeWidget::nameColor()
 {
     if (m_naming != Naming::ByColor)
         return;
     const std::string_view name = engine::ColorNameOf(m_fill);
     const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
-    setAccessibleName(text);
+    setAccessibleName(
+        m_ringPosition ? QStringLiteral("ring %1: %2").arg(m_ringPosition).arg(text) : text);
     if (m_key.isEmpty()) {
         setToolTip(text);
         return;

@@ -22,6 +22,9 @@ public:
     void setShown(bool shown) override { setVisible(shown); }
 
     const QString& key() const { return m_key; }
+    // A ring's accessible name says its position too, "ring 2: violet"; the tooltip stays the
+    // colour's name.
+    void setRingPosition(int position);
 
 Q_SIGNALS:
     // Any mouse button, the square's key, or a press action of assistive technology.
@@ -37,4 +40,5 @@ private:
     engine::Rgb m_fill;
     Naming m_naming;
     QString m_key;
+    int m_ringPosition = 0;
 };

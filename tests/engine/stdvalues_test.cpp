@@ -123,18 +123,20 @@ TEST(ReadStdValues, ReadsOneIntegerALine)
     }
 }
 
-TEST(ReadStdValues, MissingFileOrDirectoryIsNotFound)
+TEST(ReadStdValues, MissingFileOrDirectoryIsNotFoundInItsFolder)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.path("folder"));
-    for (const std::string& path : { dir.path("missing.txt"), dir.path("folder") }) {
+    const std::string folder = std::filesystem::path(dir.path("")).parent_path().string();
+    for (const auto& [path, name] : { std::pair { dir.path("missing.txt"), "missing.txt" },
+             std::pair { dir.path("folder"), "folder" } }) {
         SCOPED_TRACE(path);
         StdValues table {};
         try {
             engine::ReadStdValues(table, path);
             ADD_FAILURE() << "no error";
         } catch (const engine::FileError& error) {
-            EXPECT_STREQ(error.what(), "File not found");
+            EXPECT_EQ(error.what(), "File not found: \"" + std::string(name) + "\" in " + folder);
         }
         EXPECT_EQ(Filled(table), std::vector<int> {});
     }

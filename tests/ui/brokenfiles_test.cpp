@@ -53,8 +53,9 @@ private Q_SLOTS:
                              const QString& message, const QString& found) {
             QTest::newRow(name) << int(kind) << bytes << message << found;
         };
-        // With no value read, the find gives the entry itself.
-        row("missing", Kind::Missing, {}, "File not found.", u"4.6 k\u03A9"_qs);
+        // With no value read, the find gives the entry itself. %1 is the folder looked in.
+        row("missing", Kind::Missing, {}, "File not found: \"resistors.txt\" in %1.",
+            u"4.6 k\u03A9"_qs);
         row("empty", Kind::File, "", {}, u"4.6 k\u03A9"_qs);
         // The values before the invalid line stay in the table.
         row("invalid line", Kind::File, "10\n11\nabc\n12\n", "\"abc\" is an invalid integer.",
@@ -85,6 +86,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, found);
         FixtureDir dir;
+        message.replace(u"%1"_qs, QDir::toNativeSeparators(QDir::currentPath()));
         if (Kind(kind) == Kind::File)
             dir.write("resistors.txt", bytes);
         dir.write("help.txt", "Help text\n");

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Both jobs by keyboard alone: the palette keys, Backspace for Clear and F1 for the help window.
+// Both jobs by keyboard alone: the palette keys, Backspace for Clear, Enter on buttons and in the
+// value field, Alt+F and Alt+H for the menus, F1 and Escape for the help window and the notice.
 #include "ui/help.h"
 #include "ui/resistors.h"
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -192,6 +196,177 @@ private Q_SLOTS:
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
         QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+    }
+
+    // Return and Enter press the focused button exactly as Space does: the same results, rings
+    // and focus afterwards.
+    void enterPressesTheFocusedButtonAsSpaceDoes_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<bool>("determine");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const struct
+        {
+            const char* name;
+            const char* button;
+            bool determine;
+        } cases[] = { { "Go! finds", "btGo", false }, { "Go! determines", "btGo", true },
+            { "Clear", "btClear", true }, { "Reset, find mode", "btReset", false },
+            { "Reset, determine mode", "btReset", true } };
+        for (const auto& row : cases) {
+            QTest::addRow("%s, Return", row.name) << QByteArray(row.button) << row.determine
+                                                  << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("%s, keypad Enter", row.name)
+                << QByteArray(row.button) << row.determine << int(Qt::Key_Enter)
+                << int(Qt::KeypadModifier);
+        }
+    }
+    void enterPressesTheFocusedButtonAsSpaceDoes()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(bool, determine);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        BoxAnswerer boxes;
+        const auto press = [&](Qt::Key pressKey, Qt::KeyboardModifiers pressModifiers) {
+            m_opened.reset();
+            m_opened = std::make_unique<OpenedWindow>();
+            m_window = m_opened->window.get();
+            m_window->activateWindow();
+            if (!QTest::qWaitForWindowActive(m_window))
+                return QStringList { "the window is not active" };
+            if (determine) {
+                determineMode();
+                for (Qt::Key colour : { Qt::Key_4, Qt::Key_7, Qt::Key_2 })
+                    type(colour);
+            } else {
+                QTest::keyClicks(widget("edResistance"), QStringLiteral("4,6"));
+            }
+            focusOn(button.constData());
+            type(pressKey, pressModifiers);
+            QStringList outcome = lines();
+            outcome << QApplication::focusWidget()->objectName();
+            for (const QColor& colour : shownRings() + m_opened->shownRings("shRRing"))
+                outcome << colour.name();
+            return outcome;
+        };
+        const QStringList bySpace = press(Qt::Key_Space, Qt::NoModifier);
+        const QStringList byEnter = press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(byEnter, bySpace);
+        // Each press did its job.
+        const QStringList untouched = press(Qt::Key_Shift, Qt::NoModifier);
+        QVERIFY(byEnter != untouched);
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void enterInTheValueFieldPressesGo_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterInTheValueFieldPressesGo()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        BoxAnswerer boxes;
+        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4,6"));
+        type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(lines(),
+            QStringList({ u" Resistance = 4,6 k\u03A9"_qs,
+                u" Nearest standard resistance = 4,7 k\u03A9"_qs }));
+        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        // An empty field answers as Go! does.
+        BoxAnswerer invalid({ QMessageBox::Ok });
+        widget("edResistance")->setProperty("text", QString());
+        type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(invalid.seen.size(), 1);
+        QCOMPARE(invalid.seen[0].caption, QStringLiteral("Invalid resistance"));
+    }
+
+    void altAndTheFirstLetterOpenTheMenus_data()
+    {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::newRow("value field") << QByteArray("edResistance");
+        QTest::newRow("Go!") << QByteArray("btGo");
+    }
+    void altAndTheFirstLetterOpenTheMenus()
+    {
+        QFETCH(QByteArray, focus);
+        BoxAnswerer boxes;
+        for (const auto& [key, menu] :
+            { std::pair { Qt::Key_F, "mMenuFile" }, std::pair { Qt::Key_H, "mMenuHelp" } }) {
+            focusOn(focus.constData());
+            type(key, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::activePopupWidget(), m_window->findChild<QMenu*>(menu));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        // The captions show no mnemonic.
+        QStringList captions;
+        for (const QAction* action : m_window->menuBar()->actions())
+            captions << action->text();
+        QCOMPARE(captions, QStringList({ "File", "Help" }));
+        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+    }
+
+    void escapeClosesTheHelpWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QByteArray>("focus");
+        QTest::newRow("Escape in the text") << int(Qt::Key_Escape) << 0 << QByteArray("memoHelp");
+        QTest::newRow("Escape on Close") << int(Qt::Key_Escape) << 0 << QByteArray("btClose");
+        QTest::newRow("Return on Close") << int(Qt::Key_Return) << 0 << QByteArray("btClose");
+        QTest::newRow("keypad Enter on Close")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QByteArray("btClose");
+    }
+    void escapeClosesTheHelpWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QByteArray, focus);
+        BoxAnswerer boxes;
+        m_opened->dir.write("help.txt", "Help text\n");
+        TfHelp help;
+        type(Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        help.findChild<QWidget*>(focus.constData())->setFocus(Qt::MouseFocusReason);
+        type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!help.isVisible());
+        // F1 opens it again.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        type(Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        QCOMPARE(boxes.seen.size(), 0);
+    }
+
+    void escapeHidesTheAboutNotice()
+    {
+        BoxAnswerer boxes;
+        auto* notice = m_window->findChild<QWidget*>("pAbout");
+        auto* about = m_window->findChild<QAction*>("mMenuHelpAbout");
+        // Escape does nothing while the notice is hidden: the value field keeps its text.
+        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4,6"));
+        type(Qt::Key_Escape);
+        QCOMPARE(widget("edResistance")->property("text").toString(), QStringLiteral("4,6"));
+        about->trigger();
+        QVERIFY(notice->isVisible());
+        type(Qt::Key_Escape); // the focus is in the main window
+        QVERIFY(!notice->isVisible());
+        about->trigger();
+        QVERIFY(notice->isVisible());
+        QTest::keyClick(notice, Qt::Key_Escape); // the notice has the focus
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QCOMPARE(boxes.seen.size(), 0);
     }
 };
 

@@ -109,6 +109,13 @@ QStringList Items(const QComboBox* box)
     return items;
 }
 
+// The shapes of a drawn resistor lie in its group; the layout gives client coordinates.
+QRect InClient(QWidget* widget)
+{
+    return { widget->mapTo(widget->window()->findChild<QWidget*>("client"), QPoint()),
+        widget->size() };
+}
+
 QStringList MenuTexts(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -147,9 +154,9 @@ private Q_SLOTS:
             auto* widget = window.findChild<QWidget*>(QString::fromLatin1(placement.name));
             QVERIFY2(widget, placement.name);
             if (layoutFace || !isCaption(widget)) {
-                QCOMPARE(widget->geometry(), placement.geometry);
+                QCOMPARE(InClient(widget), placement.geometry);
             } else {
-                QCOMPARE(widget->pos(), placement.geometry.topLeft());
+                QCOMPARE(InClient(widget).topLeft(), placement.geometry.topLeft());
                 QCOMPARE(widget->height(), placement.geometry.height());
                 QVERIFY2(widget->width() >= placement.geometry.width(), placement.name);
             }
@@ -235,7 +242,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.centralWidget()->grab().toImage();
         for (const auto& fill : kFills) {
-            const QRect shape = window.findChild<QWidget*>(fill.name)->geometry();
+            const QRect shape = InClient(window.findChild<QWidget*>(fill.name));
             QCOMPARE(QColor(image.pixel(shape.center())), fill.color);
             QCOMPARE(QColor(image.pixel(shape.topLeft())), QColor(Qt::black));
             QCOMPARE(QColor(image.pixel(shape.bottomRight())), QColor(Qt::black));

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "ui/accessiblerole.h"
+
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr char kRoleProperty[] = "tarnvikAccessibleRole";
+
+QAccessibleInterface* RoleFactory(const QString& className, QObject* object)
+{
+    // Only plain widgets, so that no widget class loses the interface Qt gives it.
+    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
+        return nullptr;
+    const QVariant role = object->property(kRoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(
+        static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+}
+
+} // namespace
+
+void GiveAccessibleRole(QWidget* widget, QAccessible::Role role)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(&RoleFactory), true);
+    Q_UNUSED(factoryInstalled);
+    widget->setProperty(kRoleProperty, int(role));
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "ui/resultsnotice.h"
+
+#include "ui/accessiblerole.h"
+
+ResultsNotice::ResultsNotice(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("resultsNotice"));
+    GiveAccessibleRole(this, QAccessible::Notification);
+    setAccessibleName(QStringLiteral("Results"));
+    // No size: it is never seen and never takes a click.
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void ResultsNotice::announce(const QString& results)
+{
+    if (results.isEmpty())
+        return;
+    setAccessibleDescription(results);
+    // Screen readers speak a notification as it appears.
+    hide();
+    show();
+}

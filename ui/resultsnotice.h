@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// A notification without a look of its own that tells assistive technology the results of Go!,
+// since screen readers read no text that changes away from the focus.
+#pragma once
+
+#include <QWidget>
+
+class ResultsNotice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ResultsNotice(QWidget* parent);
+
+    // Shows the notice again with the results as its description; nothing for empty results.
+    void announce(const QString& results);
+};
