@@ -16,6 +16,7 @@
 #include "ui/help.h"
 #include "ui/interfacefont.h"
 #include "ui/messageboxeswidget.h"
+#include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/resultsboxwidget.h"
@@ -56,11 +57,11 @@ QString SquareName(engine::ColorCode code)
 }
 
 // The key that presses a palette square: the digit of its colour, G for gold, S for silver.
-QString SquareKey(engine::ColorCode code)
+QKeySequence SquareKey(engine::ColorCode code)
 {
     if (const auto digit = engine::Digit(code))
-        return QString::number(*digit);
-    return code == engine::kGold ? QStringLiteral("G") : QStringLiteral("S");
+        return QKeySequence(Qt::Key_0 + *digit);
+    return QKeySequence(code == engine::kGold ? Qt::Key_G : Qt::Key_S);
 }
 
 // A drop-down's items from one of the engine's lists; text picks each entry's text.
@@ -268,18 +269,15 @@ void TfResistors::createDetermineControls(QWidget* client)
 
 void TfResistors::createPalette(QWidget* client)
 {
+    // A square's key presses it wherever the focus is but in the value field, which takes those
+    // keys as text before any shortcut sees them.
     for (engine::ColorCode code = 0; code < engine::kColorCount; ++code) {
-        auto* square = new ShapeWidget(
-            engine::DisplayColor(code), ShapeWidget::Naming::ByColor, client, SquareKey(code));
+        auto* square = new PaletteSquare(engine::DisplayColor(code), SquareKey(code), client);
         Place(square, SquareName(code), { kSquareLefts[code], 184, 25, 25 }, false);
         m_form.colorShapes[code] = square;
-        connect(square, &ShapeWidget::pressed, this, [this, code] {
+        connect(square, &PaletteSquare::pressed, this, [this, code] {
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
         });
-        // The key presses the square, wherever the focus is but in the value field, which
-        // takes those keys as text before any shortcut sees them.
-        auto* shortcut = new QShortcut(QKeySequence(square->key()), this);
-        connect(shortcut, &QShortcut::activated, square, &ShapeWidget::pressed);
     }
 }
 

@@ -3,8 +3,8 @@
 // test runs at (QT_SCALE_FACTOR in its environment): every body, lead, ring and palette square
 // outlined on all four sides, equally thick, filled only inside, and of a size with its sisters;
 // the frames of the text boxes, drop-downs and buttons whole on all four sides.
+#include "engine/windowinterfaces.h"
 #include "ui/resistors.h"
-#include "ui/shapewidget.h"
 #include "ui/wholepixelstyle.h"
 
 #include "boxanswerer.h"
@@ -93,7 +93,8 @@ private:
 
 struct Shape
 {
-    const ShapeWidget* widget;
+    const QWidget* widget;
+    const engine::Shape* painted;
     QRect rect;
 };
 
@@ -157,15 +158,17 @@ private Q_SLOTS:
         const int maxThickness = int(std::ceil(scale));
 
         QList<Shape> shapes;
-        for (const auto* widget : opened.window->findChildren<ShapeWidget*>())
-            shapes.append({ widget, grab.logical(widget) });
+        for (const auto* widget : opened.window->findChildren<QWidget*>()) {
+            if (const auto* painted = dynamic_cast<const engine::Shape*>(widget))
+                shapes.append({ widget, painted, grab.logical(widget) });
+        }
         QCOMPARE(shapes.size(), 26);
 
         QMap<QString, SideSeen> seen;
         for (qsizetype i = 0; i < shapes.size(); ++i) {
             const Shape& shape = shapes[i];
-            const QColor fill(shape.widget->fillColor().r, shape.widget->fillColor().g,
-                shape.widget->fillColor().b);
+            const engine::Rgb color = shape.painted->fillColor();
+            const QColor fill(color.r, color.g, color.b);
             const bool blackFill = fill == Qt::black;
             const QRect& r = shape.rect;
             std::optional<int> thickness;
@@ -193,7 +196,7 @@ private Q_SLOTS:
                         taken.append(horizontal ? std::pair(other.top(), other.bottom() + 1)
                                                 : std::pair(other.left(), other.right() + 1));
                     } else if (other.intersects(outside)) {
-                        const engine::Rgb under = shapes[j].widget->fillColor();
+                        const engine::Rgb under = shapes[j].painted->fillColor();
                         beneath = QColor(under.r, under.g, under.b);
                     }
                 }
