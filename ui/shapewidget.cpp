@@ -29,12 +29,6 @@ void ShapeWidget::setRingPosition(int position)
     nameColor();
 }
 
-void ShapeWidget::setRingPosition(int position)
-{
-    m_ringPosition = position;
-    nameColor();
-}
-
 void ShapeWidget::nameColor()
 {
     if (m_naming != Naming::ByColor)

@@ -6,7 +6,9 @@
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
+#include "palettekeys.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
@@ -85,16 +87,12 @@ private Q_SLOTS:
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const char* squares[][3] = { { "shBlack", "black", "0" }, { "shBrown", "brown", "1" },
-            { "shRed", "red", "2" }, { "shOrange", "orange", "3" }, { "shYellow", "yellow", "4" },
-            { "shGreen", "green", "5" }, { "shBlue", "blue", "6" }, { "shViolet", "violet", "7" },
-            { "shGray", "gray", "8" }, { "shWhite", "white", "9" }, { "shGold", "gold", "G" },
-            { "shSilver", "silver", "S" } };
-        for (const auto& [name, colour, key] : squares) {
-            QWidget* square = window.findChild<QWidget*>(name);
+        for (const PaletteKey& palette : kPaletteKeys) {
+            QWidget* square = window.findChild<QWidget*>(palette.square);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(square);
-            const QString withKey = QStringLiteral("%1 (%2)").arg(colour, key);
-            QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(colour));
+            const QString key = QString::fromLatin1(palette.keyText);
+            const QString withKey = QStringLiteral("%1 (%2)").arg(palette.colour, key);
+            QCOMPARE(face->text(QAccessible::Name), QString::fromLatin1(palette.colour));
             QCOMPARE(face->text(QAccessible::Description), withKey);
             QCOMPARE(square->toolTip(), withKey);
             QCOMPARE(face->role(), QAccessible::Button);
@@ -130,11 +128,14 @@ private Q_SLOTS:
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto pressSquare = [&](const char* name) {
-            QAccessibleInterface* face
-                = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
+            auto* square = window.findChild<QAbstractButton*>(name);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(square);
             QVERIFY(face->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
             face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            // The press action shows a button's click for a moment, as the platform's do; a
+            // second press comes after it, as a screen reader's next command would.
+            QTRY_VERIFY(!square->isDown());
         };
         // In the find mode a press changes nothing, as with the mouse.
         pressSquare("shRed");

@@ -6,6 +6,7 @@
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
+#include "palettekeys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -21,18 +22,6 @@ const QColor kViolet(255, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGold(255, 215, 0);
 const QColor kBrown(165, 42, 42);
-
-struct SquareKey
-{
-    Qt::Key key;
-    const char* square;
-};
-
-const SquareKey kSquareKeys[]
-    = { { Qt::Key_0, "shBlack" }, { Qt::Key_1, "shBrown" }, { Qt::Key_2, "shRed" },
-          { Qt::Key_3, "shOrange" }, { Qt::Key_4, "shYellow" }, { Qt::Key_5, "shGreen" },
-          { Qt::Key_6, "shBlue" }, { Qt::Key_7, "shViolet" }, { Qt::Key_8, "shGray" },
-          { Qt::Key_9, "shWhite" }, { Qt::Key_G, "shGold" }, { Qt::Key_S, "shSilver" } };
 
 } // namespace
 
@@ -76,10 +65,10 @@ private Q_SLOTS:
         BoxAnswerer boxes;
         determineMode();
         focusOn(focus.constData());
-        for (const auto& [key, square] : kSquareKeys) {
-            const bool digit = key <= Qt::Key_9;
-            type(key, keypad && digit ? Qt::KeypadModifier : Qt::NoModifier);
-            QCOMPARE(shownRing(1), shownColor(square));
+        for (const PaletteKey& palette : kPaletteKeys) {
+            const bool digit = palette.key <= Qt::Key_9;
+            type(palette.key, keypad && digit ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(shownRing(1), shownColor(palette.square));
             QCOMPARE(RingsTaken(m_window), 1);
             type(Qt::Key_Backspace);
             QCOMPARE(shownRing(1), kBody);
@@ -120,8 +109,8 @@ private Q_SLOTS:
     {
         BoxAnswerer boxes;
         focusOn("btGo");
-        for (const auto& [key, square] : kSquareKeys)
-            type(key);
+        for (const PaletteKey& palette : kPaletteKeys)
+            type(palette.key);
         type(Qt::Key_Backspace);
         QCOMPARE(shownRings(), QList<QColor>({ kBody, kBody, kBody, kBody }));
         // Nothing was counted either: in the determine mode the next press paints the first ring.
