@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/help.h"
-#include "ui/interfacefont.h"
 #include "ui/resistors.h"
+#include "ui/startup.h"
 #include "ui/wholepixelstyle.h"
 #include "ui/windowicon.h"
 

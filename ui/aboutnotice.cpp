@@ -82,14 +82,8 @@ void AboutNotice::setTitle(const QString& title)
     m_title->setText(title);
 }
 
-QString AboutNotice::title() const
-{
-    return m_title->text();
-}
-
 void AboutNotice::setText(const QString& text)
 {
-    m_text = text;
     QString shown = text;
     shown.replace(u'\r', u'\n');
     m_body->setText(shown);

@@ -17,8 +17,6 @@ public:
     void setTitle(const QString& title);
     // Lines end with a carriage return.
     void setText(const QString& text);
-    QString title() const;
-    QString text() const { return m_text; }
     // At 0, 0 of the screen; never hides by itself.
     void showNotice();
 
@@ -33,5 +31,4 @@ private:
     QShortcut* m_escape = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_body = nullptr;
-    QString m_text;
 };

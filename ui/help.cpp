@@ -4,10 +4,9 @@
 #include "engine/helptext.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
+#include "ui/startup.h"
 #include "ui/utf8.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -51,47 +50,6 @@ QFont HelpFont()
 }
 
 } // namespace
-
-// Keeps the help box's new font from reaching its text until the window is first shown or
-// filled, since laying out even the empty box loads a monospaced face that start-up never draws.
-class HeldFontChange : public QObject
-{
-public:
-    HeldFontChange(QWidget* box, QWidget* window)
-        : QObject(box)
-        , m_box(box)
-        , m_window(window)
-    {
-        box->installEventFilter(this);
-        window->installEventFilter(this);
-    }
-
-    void release()
-    {
-        if (!m_held)
-            return;
-        m_held = false;
-        m_box->removeEventFilter(this);
-        m_window->removeEventFilter(this);
-        QEvent change(QEvent::FontChange);
-        QCoreApplication::sendEvent(m_box, &change);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_box && event->type() == QEvent::FontChange)
-            return m_held;
-        if (watched == m_window && event->type() == QEvent::Show)
-            release();
-        return false;
-    }
-
-private:
-    QWidget* m_box;
-    QWidget* m_window;
-    bool m_held = true;
-};
 
 TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent,

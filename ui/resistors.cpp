@@ -14,14 +14,14 @@
 #include "ui/editwidget.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
-#include "ui/interfacefont.h"
-#include "ui/messageboxeswidget.h"
+#include "ui/modalmessageboxes.h"
 #include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/resultsboxwidget.h"
 #include "ui/resultsnotice.h"
 #include "ui/shapewidget.h"
+#include "ui/startup.h"
 #include "ui/utf8.h"
 
 #include <QEvent>
@@ -74,25 +74,23 @@ QStringList ItemTexts(const List& list, Text text = {})
     return items;
 }
 
-// Large text comes from the client area, inherited as each widget is built, so that no text
-// widget lays itself out twice at start-up; the others keep the window's normal size.
-void Place(QWidget* widget, const QString& name, QRect geometry, bool largeFont)
+// Large text comes from the client area, inherited as each widget is built (see startup.h);
+// the other widgets keep the window's normal size.
+enum class TextSize { Large, Normal };
+
+void Place(QWidget* widget, const QString& name, QRect geometry, TextSize size)
 {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
-    if (!largeFont) {
-        // Every property counts as set, or the size would still come from the client area.
-        QFont normal = widget->window()->font();
-        normal.setResolveMask(QFont::AllPropertiesResolved);
-        widget->setFont(normal);
-    }
+    if (size == TextSize::Normal)
+        KeepWindowFont(widget);
 }
 
 QLabel* AddLabel(QWidget* client, const QString& name, const QString& text, QRect geometry)
 {
     auto* label = new QLabel(text, client);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(label, name, geometry, true);
+    Place(label, name, geometry, TextSize::Large);
     return label;
 }
 
@@ -108,7 +106,7 @@ ShapeWidget* AddShape(QWidget* parent, const QString& name, QRect geometry, engi
     ShapeWidget::Naming naming = ShapeWidget::Naming::None)
 {
     auto* shape = new ShapeWidget(fill, naming, parent);
-    Place(shape, name, geometry, false);
+    Place(shape, name, geometry, TextSize::Normal);
     return shape;
 }
 
@@ -169,14 +167,13 @@ void TabOnlyWhenChecked(QRadioButton* button)
 
 TfResistors::TfResistors(QWidget* parent)
     : QMainWindow(parent)
-    , m_messages(std::make_unique<MessageBoxesWidget>(this))
+    , m_messages(std::make_unique<ModalMessageBoxes>(this))
 {
     fResistors = this;
     setObjectName(QStringLiteral("fResistors"));
     setWindowTitle(QStringLiteral("Tarnvik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(InterfaceFont(font()));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     QFont large = font();
@@ -214,24 +211,24 @@ void TfResistors::createControls(QWidget* client)
 void TfResistors::createFindControls(QWidget* client)
 {
     auto* rbResistor = AddRadioButton(client, QStringLiteral(" Find standard resistor"));
-    Place(rbResistor, QStringLiteral("rbResistor"), { 10, 10, 193, 27 }, true);
+    Place(rbResistor, QStringLiteral("rbResistor"), { 10, 10, 193, 27 }, TextSize::Large);
     rbResistor->setChecked(true);
     TabOnlyWhenChecked(rbResistor);
     QLabel* valueLabel = AddLabel(
         client, QStringLiteral("Label1"), QStringLiteral("Resistance value"), { 32, 52, 124, 23 });
     auto* edResistance = new EditWidget(client);
-    Place(edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, true);
+    Place(edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, TextSize::Large);
     valueLabel->setBuddy(edResistance);
     auto* cbUResistance
         = new DropDownWidget(ItemTexts(engine::kUnits, &engine::Unit::text), kItemHeight, client);
-    Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, true);
+    Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, TextSize::Large);
     cbUResistance->setCurrentIndex(1);
     cbUResistance->setAccessibleName(QStringLiteral("Unit"));
     QLabel* toleranceLabel = AddLabel(
         client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
     auto* cbTolerance = new DropDownWidget(
         ItemTexts(engine::kToleranceItems, &engine::ToleranceItem::text), kItemHeight, client);
-    Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, true);
+    Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, TextSize::Large);
     cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
     // The label names it as well, but its open list takes its name from here.
     cbTolerance->setAccessibleName(QStringLiteral("Tolerance"));
@@ -246,7 +243,7 @@ void TfResistors::createFindControls(QWidget* client)
 void TfResistors::createDetermineControls(QWidget* client)
 {
     auto* rbResistance = AddRadioButton(client, QStringLiteral(" Determine resistance value"));
-    Place(rbResistance, QStringLiteral("rbResistance"), { 10, 104, 234, 27 }, true);
+    Place(rbResistance, QStringLiteral("rbResistance"), { 10, 104, 234, 27 }, TextSize::Large);
     TabOnlyWhenChecked(rbResistance);
     m_form.rbResistance = rbResistance;
     AddLabel(client, QStringLiteral("Label2"), QStringLiteral("Choose color of resistor rings"),
@@ -259,7 +256,7 @@ void TfResistors::createDetermineControls(QWidget* client)
     createPalette(client);
 
     auto* btClear = new QPushButton(QStringLiteral("Clear"), client);
-    Place(btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, false);
+    Place(btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, TextSize::Normal);
     connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
     PressOnEnter(btClear);
     // Backspace is the value field's own too, so there it still deletes a character.
@@ -273,7 +270,7 @@ void TfResistors::createPalette(QWidget* client)
     // keys as text before any shortcut sees them.
     for (engine::ColorCode code = 0; code < engine::kColorCount; ++code) {
         auto* square = new PaletteSquare(engine::DisplayColor(code), SquareKey(code), client);
-        Place(square, SquareName(code), { kSquareLefts[code], 184, 25, 25 }, false);
+        Place(square, SquareName(code), { kSquareLefts[code], 184, 25, 25 }, TextSize::Normal);
         m_form.colorShapes[code] = square;
         connect(square, &PaletteSquare::pressed, this, [this, code] {
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
@@ -284,7 +281,7 @@ void TfResistors::createPalette(QWidget* client)
 void TfResistors::createResultControls(QWidget* client)
 {
     auto* memoResults = new ResultsBoxWidget(client);
-    Place(memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, true);
+    Place(memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, TextSize::Large);
     memoResults->setFocusPolicy(Qt::ClickFocus);
     memoResults->setAccessibleName(QStringLiteral("Results"));
     m_form.memoResults = memoResults;
@@ -298,10 +295,10 @@ void TfResistors::createResultControls(QWidget* client)
         m_form.ringShapes.begin() + engine::kInputRingCount);
 
     auto* btGo = new QPushButton(QStringLiteral("Go!"), client);
-    Place(btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, false);
+    Place(btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, TextSize::Normal);
     connect(btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
     auto* btReset = new QPushButton(QStringLiteral("Reset"), client);
-    Place(btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, false);
+    Place(btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, TextSize::Normal);
     connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
     for (QPushButton* button : { btGo, btReset })
         PressOnEnter(button);

@@ -11,7 +11,7 @@
 #include <memory>
 
 class AboutNotice;
-class MessageBoxesWidget;
+class ModalMessageBoxes;
 class ResultsNotice;
 
 class TfResistors : public QMainWindow
@@ -43,7 +43,7 @@ private:
 
     AboutNotice* pAbout = nullptr;
     ResultsNotice* m_resultsNotice = nullptr;
-    std::unique_ptr<MessageBoxesWidget> m_messages;
+    std::unique_ptr<ModalMessageBoxes> m_messages;
 
     // The controls as the jobs see them; the window keeps no other pointers to them.
     engine::ResistorsForm m_form;

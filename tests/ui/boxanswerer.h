@@ -3,6 +3,8 @@
 // closed at once, so that a test fails instead of hanging in the box's event loop.
 #pragma once
 
+#include "ui/startup.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -113,11 +115,17 @@ inline void BoxGuard::poll()
     QTest::qFail(qPrintable(u"a box nobody expected: "_qs + what), __FILE__, __LINE__);
 }
 
-// The main of every ui test: the application with the box guard. The locale comes from the
-// test's environment (tests/ui/CMakeLists.txt).
-template <typename Test> int RunUiTest(int argc, char* argv[])
+enum class StartUp { AsTheProgram, Left };
+
+// The main of every ui test: the application with the box guard, and the interface face set as
+// the program sets it before its first window, unless the test sees to that itself. The locale
+// comes from the test's environment (tests/ui/CMakeLists.txt).
+template <typename Test>
+int RunUiTest(int argc, char* argv[], StartUp startUp = StartUp::AsTheProgram)
 {
     QApplication app(argc, argv);
+    if (startUp == StartUp::AsTheProgram)
+        UseInterfaceFont();
     BoxGuard guard;
     Test test;
     return QTest::qExec(&test, argc, argv);

@@ -8,6 +8,7 @@
 #include "fixturedir.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -142,9 +143,13 @@ private Q_SLOTS:
         QVERIFY(!notice->isVisible());
         choose("mMenuHelpAbout");
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->title(), QStringLiteral("About Tarnvik"));
-        QVERIFY(notice->text().startsWith(
-            QStringLiteral("Electronics application:\rTarnvik calculator\r\rVersion 1.0")));
+        // What the notice shows, its carriage returns as line breaks.
+        QCOMPARE(
+            notice->findChild<QLabel*>("pAboutTitle")->text(), QStringLiteral("About Tarnvik"));
+        QVERIFY(notice->findChild<QLabel*>("pAboutText")
+                    ->text()
+                    .startsWith(QStringLiteral(
+                        "Electronics application:\nTarnvik calculator\n\nVersion 1.0")));
         QCOMPARE(notice->size(), QSize(325, 110));
         QCOMPARE(notice->pos(), QGuiApplication::primaryScreen()->geometry().topLeft());
         QCOMPARE(notice->grab().toImage().pixelColor(60, 100), QColor(255, 255, 220));

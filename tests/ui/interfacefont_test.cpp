@@ -2,6 +2,7 @@
 // The interface face as the application's font, and the windows that keep the font they had.
 #include "ui/help.h"
 #include "ui/interfacefont.h"
+#include "ui/startup.h"
 
 #include "boxanswerer.h"
 
@@ -37,7 +38,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    return RunUiTest<InterfaceFontTest>(argc, argv);
+    return RunUiTest<InterfaceFontTest>(argc, argv, StartUp::Left);
 }
 
 #include "interfacefont_test.moc"

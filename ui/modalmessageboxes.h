@@ -6,11 +6,11 @@
 
 class QWidget;
 
-// Not a widget itself: each box it shows is a QMessageBox over the window it was given.
-class MessageBoxesWidget : public engine::MessageBoxes
+// Each box it shows is a QMessageBox over the window it was given.
+class ModalMessageBoxes : public engine::MessageBoxes
 {
 public:
-    explicit MessageBoxesWidget(QWidget* parent)
+    explicit ModalMessageBoxes(QWidget* parent)
         : m_parent(parent)
     {
     }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/messageboxeswidget.h"
+#include "ui/modalmessageboxes.h"
 
 #include "ui/utf8.h"
 
 #include <QMessageBox>
 
-void MessageBoxesWidget::show(
+void ModalMessageBoxes::show(
     std::string_view caption, std::string_view text, engine::MessageKind kind)
 {
     const auto icon
