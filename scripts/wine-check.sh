@@ -45,30 +45,15 @@ if [ "$dpi" != 96 ] || [ -n "${WINE_CHECK_FONT:-}" ]; then
 fi
 locale="${LC_ALL:-de_DE.UTF-8}"
 
-# wait_for TITLE: the id of a visible window with exactly that title (xdotool ignores case).
-wait_for() {
-    local _ id
-    for _ in $(seq 600); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
+source scripts/main-window-driver.sh
+DRIVER_DPI=$dpi
 shot() { sleep 0.7; import -window root "$screens/$1.png"; echo "screenshot $screens/$1.png"; }
-# at N: logical pixels N on the display's scale.
-at() { echo $(($1 * dpi / 96)); }
-# click X Y: a click at the main window's client coordinates, below its menu bar.
-click() {
-    xdotool mousemove --window "$main" "$(at "$1")" "$(at $(($2 + menu)))" click 1
-    sleep 0.3
-}
 # drawn SHOT X Y W H: the area at those client coordinates of the last screenshot is not black.
 drawn() {
-    local x y mean
-    eval "$(xdotool getwindowgeometry --shell "$main" | grep -E '^[XY]=')"
-    mean=$(convert "$screens/$1.png" -crop "$(at "$4")x$(at "$5")+$((X + $(at "$2")))+$((Y + $(at $((menu + $3)))))" \
+    local X Y mean
+    eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW" | grep -E '^[XY]=')"
+    mean=$(convert "$screens/$1.png" \
+        -crop "$(at "$4")x$(at "$5")+$((X + $(at "$2")))+$((Y + $(at $((MENU_HEIGHT + $3)))))" \
         -colorspace Gray -format '%[fx:mean]' info:)
     awk -v m="$mean" 'BEGIN { exit !(m > 0.5) }' || fail "$1: the popup is drawn dark ($mean)"
     pass
@@ -80,33 +65,31 @@ start() {
 }
 
 start "$folder"
-main=$(wait_for Tarnvik) || fail "the main window did not appear"
+find_main_window Tarnvik || fail "the main window did not appear"
 pass
-height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
-menu=$((height * 96 / dpi - 467))
 shot 1-started
 
-click 190 63 # the value field
+click_on value-field
 xdotool type --delay 50 '4,6'
-click 421 72 # the tolerance drop-down: from "-----" up to "5%"
+click_on tolerance # from "-----" up to "5%"
 shot 2-dropdown-open
 drawn 2-dropdown-open 396 85 50 150
 xdotool key Up Up Up Return
-click 421 439 # Go!
+click_on go
 shot 3-found
 
-click 20 117 # Determine resistance value
-for left in 200 320 120 440; do # yellow, violet, red, gold
-    click $((left + 12)) 196
+click_on determine
+for colour in yellow violet red gold; do
+    click_on $colour
 done
-click 421 439
+click_on go
 shot 4-determined
 
-xdotool mousemove --window "$main" "$(at 51)" "$(at $((menu / 2)))" click 1 # Help
+click_on help-menu
 shot 5-help-menu
 drawn 5-help-menu 50 0 60 40
-xdotool mousemove --window "$main" "$(at 70)" "$(at $((menu + 14)))" click 1 # Help -> Help
-wait_for "Tarnvik Help" >/dev/null || fail "the help window did not appear"
+click_on help-help
+wait_for_window "Tarnvik Help" >/dev/null || fail "the help window did not appear"
 pass
 shot 6-help-window
 kill "$program"
@@ -115,7 +98,7 @@ wait "$program" 2>/dev/null || true
 mkdir "$work/no-table"
 cp "$folder/tarnvik.exe" "$folder/help.txt" "$work/no-table/"
 start "$work/no-table"
-report=$(wait_for tarnvik) || fail "no start-up report without resistors.txt"
+report=$(wait_for_window tarnvik) || fail "no start-up report without resistors.txt"
 pass
 shot 7-no-table-report
 xdotool key --window "$report" Escape 2>/dev/null
