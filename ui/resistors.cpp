@@ -30,8 +30,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <functional>
-
 TfResistors* fResistors = nullptr;
 
 namespace {
@@ -64,13 +62,12 @@ QKeySequence SquareKey(engine::ColorCode code)
     return QKeySequence(code == engine::kGold ? Qt::Key_G : Qt::Key_S);
 }
 
-// A drop-down's items from one of the engine's lists; text picks each entry's text.
-template <typename List, typename Text = std::identity>
-QStringList ItemTexts(const List& list, Text text = {})
+// A drop-down's items: the texts of one of the engine's lists.
+template <typename List> QStringList ItemTexts(const List& list)
 {
     QStringList items;
     for (const auto& entry : list)
-        items << FromUtf8(std::invoke(text, entry));
+        items << FromUtf8(entry.text);
     return items;
 }
 
@@ -219,15 +216,13 @@ void TfResistors::createFindControls(QWidget* client)
     auto* edResistance = new EditWidget(client);
     Place(edResistance, QStringLiteral("edResistance"), { 162, 48, 57, 31 }, TextSize::Large);
     valueLabel->setBuddy(edResistance);
-    auto* cbUResistance
-        = new DropDownWidget(ItemTexts(engine::kUnits, &engine::Unit::text), kItemHeight, client);
+    auto* cbUResistance = new DropDownWidget(ItemTexts(engine::kUnits), kItemHeight, client);
     Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, TextSize::Large);
     cbUResistance->setCurrentIndex(1);
     cbUResistance->setAccessibleName(QStringLiteral("Unit"));
     QLabel* toleranceLabel = AddLabel(
         client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
-    auto* cbTolerance = new DropDownWidget(
-        ItemTexts(engine::kToleranceItems, &engine::ToleranceItem::text), kItemHeight, client);
+    auto* cbTolerance = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
     Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, TextSize::Large);
     cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
     // The label names it as well, but its open list takes its name from here.

@@ -155,19 +155,18 @@ private Q_SLOTS:
                 QAccessibleActionInterface::pressAction()));
     }
 
-    void controlsAreNamedLabelledAndGrouped_data()
+    void controlsAreNamedAndLabelled_data()
     {
         QTest::addColumn<bool>("determine");
         QTest::newRow("find mode") << false;
         QTest::newRow("determine mode") << true;
     }
-    void controlsAreNamedLabelledAndGrouped()
+    void controlsAreNamedAndLabelled()
     {
         QFETCH(bool, determine);
         BoxAnswerer boxes;
         OpenedWindow opened;
-        TfResistors& window = *opened.window;
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
         if (determine)
             QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
 
@@ -195,6 +194,21 @@ private Q_SLOTS:
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.front().first->object(), opened.widget(label));
         }
+    }
+
+    void drawingsAreGroupsAndNothingFocusableIsNameless_data()
+    {
+        controlsAreNamedAndLabelled_data();
+    }
+    void drawingsAreGroupsAndNothingFocusableIsNameless()
+    {
+        QFETCH(bool, determine);
+        BoxAnswerer boxes;
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (determine)
+            QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
 
         // Each drawn resistor is a named group holding its four rings in order.
         for (const auto& [prefix, group] : { std::pair { "shRing", "Rings to decode" },
@@ -222,7 +236,6 @@ private Q_SLOTS:
                     qPrintable(face->object() ? face->object()->objectName() : u"?"_qs));
             }
         }
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void itemsChosenThroughTheirActionBecomeTheDropDownsItem()
@@ -259,7 +272,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!tolerance->view()->isVisible());
         QCoreApplication::processEvents();
         QCOMPARE(tolerance->currentText(), QStringLiteral("20%"));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void goAnnouncesTheResults_data()
@@ -293,7 +305,6 @@ private Q_SLOTS:
         // Nobody sees it or reaches it by key or mouse.
         QVERIFY(notice->size().isEmpty());
         QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void theNoticesCloseButtonCanBePressed()

@@ -127,6 +127,140 @@ QString Describe(const Shape& shape, Side side)
     return shape.widget->objectName() + QLatin1Char(' ') + QLatin1String(names[int(side)]);
 }
 
+QColor FillOf(const Shape& shape)
+{
+    const engine::Rgb color = shape.painted->fillColor();
+    return { color.r, color.g, color.b };
+}
+
+// Every painted shape of the window, in the order they paint.
+QList<Shape> PaintedShapes(QWidget* window, const Grab& grab)
+{
+    QList<Shape> shapes;
+    for (const auto* widget : window->findChildren<QWidget*>()) {
+        if (const auto* painted = dynamic_cast<const engine::Shape*>(widget))
+            shapes.append({ widget, painted, grab.logical(widget) });
+    }
+    return shapes;
+}
+
+// Where to walk across one side of shape i, if anywhere, and the fill of a shape it lies on.
+struct Probe
+{
+    std::optional<qreal> across;
+    std::optional<QColor> beneath;
+};
+
+Probe ProbeSide(const QList<Shape>& shapes, qsizetype i, Side side)
+{
+    const QRect& r = shapes[i].rect;
+    const bool horizontal = side == Side::Left || side == Side::Right;
+    const bool blackFill = FillOf(shapes[i]) == Qt::black;
+    // Probe where no shape painted later lies over this side, and beyond a black shape's side
+    // only where nothing lies, since its outline is its fill.
+    const QRect band = side == Side::Left ? QRect(r.left() - 2, r.top(), 4, r.height())
+        : side == Side::Right             ? QRect(r.right() - 1, r.top(), 4, r.height())
+        : side == Side::Top               ? QRect(r.left(), r.top() - 2, r.width(), 4)
+                                          : QRect(r.left(), r.bottom() - 1, r.width(), 4);
+    const QRect outside = side == Side::Left ? band.adjusted(0, 0, -2, 0)
+        : side == Side::Right                ? band.adjusted(2, 0, 0, 0)
+        : side == Side::Top                  ? band.adjusted(0, 0, 0, -2)
+                                             : band.adjusted(0, 2, 0, 0);
+    QList<std::pair<int, int>> taken;
+    Probe probe;
+    for (qsizetype j = 0; j < shapes.size(); ++j) {
+        const QRect& other = shapes[j].rect;
+        if (j == i)
+            continue;
+        const bool over = j > i && other.intersects(band);
+        if (over || (blackFill && other.intersects(outside))) {
+            taken.append(horizontal ? std::pair(other.top(), other.bottom() + 1)
+                                    : std::pair(other.left(), other.right() + 1));
+        } else if (other.intersects(outside)) {
+            probe.beneath = FillOf(shapes[j]);
+        }
+    }
+    probe.across = horizontal ? FreeMiddle(r.top(), r.bottom() + 1, taken)
+                              : FreeMiddle(r.left(), r.right() + 1, taken);
+    return probe;
+}
+
+// What is wrong with the outline and fill of shape i, or nothing; each side probed goes in seen.
+QString OutlineFault(
+    const Grab& grab, const QList<Shape>& shapes, qsizetype i, QMap<QString, SideSeen>& seen)
+{
+    const QColor fill = FillOf(shapes[i]);
+    const int maxThickness = int(std::ceil(grab.scale()));
+    std::optional<int> thickness;
+    for (const Side side : { Side::Left, Side::Right, Side::Top, Side::Bottom }) {
+        const Probe probe = ProbeSide(shapes, i, side);
+        if (!probe.across)
+            continue;
+        const QString where = Describe(shapes[i], side);
+        const auto found = grab.walk(shapes[i].rect, side, *probe.across);
+        if (!found)
+            return where + QStringLiteral(": no outline at its edge");
+        seen[where] = *found;
+        // An empty ring on the body has the body's colour on both sides of its outline.
+        if (probe.beneath != fill && found->beyond == fill)
+            return where + QStringLiteral(": fill outside the outline");
+        if (fill == Qt::black)
+            continue;
+        if (found->thickness < 1 || found->thickness > maxThickness)
+            return where + QStringLiteral(": outline %1 px").arg(found->thickness);
+        if (found->inside != fill)
+            return where + QStringLiteral(": no fill inside the outline");
+        if (thickness && found->thickness != *thickness) {
+            return where
+                + QStringLiteral(": outline %1 px, elsewhere %2 px")
+                      .arg(found->thickness)
+                      .arg(*thickness);
+        }
+        thickness = found->thickness;
+    }
+    return {};
+}
+
+// Sisters of equal logical size, and the gaps of equal logical width between them, that differ
+// by more than a device pixel, or nothing.
+QString SistersFault(
+    const Grab& grab, const OpenedWindow& opened, const QMap<QString, SideSeen>& seen)
+{
+    const auto edge = [&](const QByteArray& name, const char* side) {
+        const QString key = QLatin1String(name) + QLatin1Char(' ') + QLatin1String(side);
+        if (!seen.contains(key))
+            qFatal("%s was not probed", qPrintable(key));
+        return seen[key].edge;
+    };
+    QMap<QString, QList<int>> spans; // by what they are and their logical size
+    const auto addRow = [&](const QStringList& names) {
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const QByteArray name = names[k].toLatin1();
+            const QRect a = grab.logical(opened.widget(name));
+            spans[QStringLiteral("width %1").arg(a.width())].append(
+                edge(name, "right") - edge(name, "left"));
+            spans[QStringLiteral("height %1").arg(a.height())].append(
+                edge(name, "bottom") - edge(name, "top"));
+            if (k + 1 == names.size())
+                continue;
+            const QByteArray next = names[k + 1].toLatin1();
+            const QRect b = grab.logical(opened.widget(next));
+            spans[QStringLiteral("gap %1").arg(b.left() - a.right() - 1)].append(
+                edge(next, "left") - edge(name, "right"));
+        }
+    };
+    addRow({ "shRing1", "shRing2", "shRing3", "shRing4" });
+    addRow({ "shRRing1", "shRRing2", "shRRing3", "shRRing4" });
+    addRow({ "shBlack", "shBrown", "shRed", "shOrange", "shYellow", "shGreen", "shBlue", "shViolet",
+        "shGray", "shWhite", "shGold", "shSilver" });
+    for (auto it = spans.cbegin(); it != spans.cend(); ++it) {
+        const auto [low, high] = std::minmax_element(it->cbegin(), it->cend());
+        if (*high - *low > 1)
+            return QStringLiteral("%1: device %2 to %3").arg(it.key()).arg(*low).arg(*high);
+    }
+    return {};
+}
+
 } // namespace
 
 class DrawnShapesTest : public QObject
@@ -153,116 +287,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
         paintBothResistors(opened);
         const Grab grab(opened.window.get());
-        const qreal scale = grab.scale();
-        qInfo("device pixel ratio %g", scale);
-        const int maxThickness = int(std::ceil(scale));
-
-        QList<Shape> shapes;
-        for (const auto* widget : opened.window->findChildren<QWidget*>()) {
-            if (const auto* painted = dynamic_cast<const engine::Shape*>(widget))
-                shapes.append({ widget, painted, grab.logical(widget) });
-        }
+        qInfo("device pixel ratio %g", grab.scale());
+        const QList<Shape> shapes = PaintedShapes(opened.window.get(), grab);
         QCOMPARE(shapes.size(), 26);
-
         QMap<QString, SideSeen> seen;
         for (qsizetype i = 0; i < shapes.size(); ++i) {
-            const Shape& shape = shapes[i];
-            const engine::Rgb color = shape.painted->fillColor();
-            const QColor fill(color.r, color.g, color.b);
-            const bool blackFill = fill == Qt::black;
-            const QRect& r = shape.rect;
-            std::optional<int> thickness;
-            for (const Side side : { Side::Left, Side::Right, Side::Top, Side::Bottom }) {
-                const bool horizontal = side == Side::Left || side == Side::Right;
-                // Probe where no shape painted later lies over this side, and beyond a black
-                // shape's side only where nothing lies, since its outline is its fill.
-                const QRect band = side == Side::Left ? QRect(r.left() - 2, r.top(), 4, r.height())
-                    : side == Side::Right             ? QRect(r.right() - 1, r.top(), 4, r.height())
-                    : side == Side::Top               ? QRect(r.left(), r.top() - 2, r.width(), 4)
-                                        : QRect(r.left(), r.bottom() - 1, r.width(), 4);
-                const QRect outside = side == Side::Left ? band.adjusted(0, 0, -2, 0)
-                    : side == Side::Right                ? band.adjusted(2, 0, 0, 0)
-                    : side == Side::Top                  ? band.adjusted(0, 0, 0, -2)
-                                                         : band.adjusted(0, 2, 0, 0);
-                QList<std::pair<int, int>> taken;
-                std::optional<QColor> beneath;
-                for (qsizetype j = 0; j < shapes.size(); ++j) {
-                    const QRect& other = shapes[j].rect;
-                    if (j == i)
-                        continue;
-                    const bool over = j > i && other.intersects(band);
-                    const bool blocksBlack = blackFill && other.intersects(outside);
-                    if (over || blocksBlack) {
-                        taken.append(horizontal ? std::pair(other.top(), other.bottom() + 1)
-                                                : std::pair(other.left(), other.right() + 1));
-                    } else if (other.intersects(outside)) {
-                        const engine::Rgb under = shapes[j].painted->fillColor();
-                        beneath = QColor(under.r, under.g, under.b);
-                    }
-                }
-                const auto across = horizontal ? FreeMiddle(r.top(), r.bottom() + 1, taken)
-                                               : FreeMiddle(r.left(), r.right() + 1, taken);
-                if (!across)
-                    continue;
-                const QString where = Describe(shape, side);
-                const auto found = grab.walk(r, side, *across);
-                QVERIFY2(found, qPrintable(where + QStringLiteral(": no outline at its edge")));
-                seen[where] = *found;
-                // An empty ring on the body has the body's colour on both sides of its outline.
-                if (beneath != fill)
-                    QVERIFY2(found->beyond != fill,
-                        qPrintable(where + QStringLiteral(": fill outside the outline")));
-                if (blackFill)
-                    continue;
-                QVERIFY2(found->thickness >= 1 && found->thickness <= maxThickness,
-                    qPrintable(where + QStringLiteral(": outline %1 px").arg(found->thickness)));
-                QVERIFY2(found->inside == fill,
-                    qPrintable(where + QStringLiteral(": no fill inside the outline")));
-                if (!thickness)
-                    thickness = found->thickness;
-                QVERIFY2(found->thickness == *thickness,
-                    qPrintable(where
-                        + QStringLiteral(": outline %1 px, elsewhere %2 px")
-                              .arg(found->thickness)
-                              .arg(*thickness)));
-            }
+            const QString fault = OutlineFault(grab, shapes, i, seen);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
-
-        // Sisters of equal logical size, and the gaps of equal logical width between them,
-        // differ by at most a device pixel.
-        const auto edge = [&](const char* name, const char* side) {
-            const QString key = QLatin1String(name) + QLatin1Char(' ') + QLatin1String(side);
-            if (!seen.contains(key))
-                qFatal("%s was not probed", qPrintable(key));
-            return seen[key].edge;
-        };
-        QMap<QString, QList<int>> spans; // by what they are and their logical size
-        const auto addRow = [&](const QStringList& names) {
-            for (qsizetype k = 0; k < names.size(); ++k) {
-                const QByteArray name = names[k].toLatin1();
-                const QRect a = grab.logical(opened.widget(name));
-                spans[QStringLiteral("width %1").arg(a.width())].append(
-                    edge(name, "right") - edge(name, "left"));
-                spans[QStringLiteral("height %1").arg(a.height())].append(
-                    edge(name, "bottom") - edge(name, "top"));
-                if (k + 1 == names.size())
-                    continue;
-                const QByteArray next = names[k + 1].toLatin1();
-                const QRect b = grab.logical(opened.widget(next));
-                spans[QStringLiteral("gap %1").arg(b.left() - a.right() - 1)].append(
-                    edge(next, "left") - edge(name, "right"));
-            }
-        };
-        addRow({ "shRing1", "shRing2", "shRing3", "shRing4" });
-        addRow({ "shRRing1", "shRRing2", "shRRing3", "shRRing4" });
-        addRow({ "shBlack", "shBrown", "shRed", "shOrange", "shYellow", "shGreen", "shBlue",
-            "shViolet", "shGray", "shWhite", "shGold", "shSilver" });
-        for (auto it = spans.cbegin(); it != spans.cend(); ++it) {
-            const auto [low, high] = std::minmax_element(it->cbegin(), it->cend());
-            QVERIFY2(*high - *low <= 1,
-                qPrintable(
-                    QStringLiteral("%1: device %2 to %3").arg(it.key()).arg(*low).arg(*high)));
-        }
+        const QString fault = SistersFault(grab, opened, seen);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void framesAreWholeOnEverySide()

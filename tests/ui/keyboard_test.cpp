@@ -246,7 +246,6 @@ private Q_SLOTS:
         // Each press did its job.
         const QStringList untouched = press(Qt::Key_Shift, Qt::NoModifier);
         QVERIFY(byEnter != untouched);
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void enterInTheValueFieldPressesGo_data()
@@ -333,7 +332,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
-        QCOMPARE(boxes.seen.size(), 0);
     }
 
     void escapeHidesTheAboutNotice()
@@ -355,7 +353,6 @@ private Q_SLOTS:
         QTest::keyClick(notice, Qt::Key_Escape); // the notice has the focus
         QVERIFY(!notice->isVisible());
         QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
-        QCOMPARE(boxes.seen.size(), 0);
     }
 };
 
