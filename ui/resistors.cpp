@@ -121,17 +121,19 @@ struct NamedRect
     QRect geometry;
 };
 
-DrawnResistor AddResistor(QWidget* client, NamedRect group, const QString& groupText,
+DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString& groupText,
     NamedRect body, NamedRect leftLead, NamedRect rightLead,
     const int (&ringLefts)[engine::kInputRingCount], const char* ringPrefix)
 {
-    // The group draws nothing; its shapes keep their places in the client area.
+    // The group draws nothing and covers the body and leads, so that its shapes keep their
+    // places in the client area.
+    const QRect covered = body.geometry.united(leftLead.geometry).united(rightLead.geometry);
     auto* area = new QWidget(client);
-    area->setObjectName(QLatin1String(group.name));
-    area->setGeometry(group.geometry);
+    area->setObjectName(QLatin1String(groupName));
+    area->setGeometry(covered);
     GiveAccessibleRole(area, QAccessible::Grouping);
     area->setAccessibleName(groupText);
-    const QPoint origin = group.geometry.topLeft();
+    const QPoint origin = covered.topLeft();
     const auto add = [&](NamedRect shape, engine::Rgb fill, const QString& text) {
         ShapeWidget* added = AddShape(area, shape.name, shape.geometry.translated(-origin), fill);
         added->setAccessibleName(text);
@@ -243,10 +245,10 @@ void TfResistors::createDetermineControls(QWidget* client)
     m_form.rbResistance = rbResistance;
     AddLabel(client, QStringLiteral("Label2"), QStringLiteral("Choose color of resistor rings"),
         { 32, 142, 222, 23 });
-    const DrawnResistor input = AddResistor(client, { "ringsToDecode", { 266, 139, 130, 28 } },
-        QStringLiteral("Rings to decode"), { "Shape1", { 290, 139, 81, 28 } },
-        { "Shape2", { 266, 151, 25, 4 } }, { "Shape3", { 371, 151, 25, 4 } }, kInputRingLefts,
-        "shRing");
+    const DrawnResistor input
+        = AddResistor(client, "ringsToDecode", QStringLiteral("Rings to decode"),
+            { "Shape1", { 290, 139, 81, 28 } }, { "Shape2", { 266, 151, 25, 4 } },
+            { "Shape3", { 371, 151, 25, 4 } }, kInputRingLefts, "shRing");
     std::copy(input.rings.begin(), input.rings.end(), m_form.ringShapes.begin());
     createPalette(client);
 
@@ -280,11 +282,11 @@ void TfResistors::createResultControls(QWidget* client)
     memoResults->setFocusPolicy(Qt::ClickFocus);
     memoResults->setAccessibleName(QStringLiteral("Results"));
     m_form.memoResults = memoResults;
-    m_resultsNotice = new ResultsNotice(client);
-    const DrawnResistor result = AddResistor(client, { "standardResistor", { 441, 264, 129, 28 } },
-        QStringLiteral("Standard resistor"), { "Shape4", { 465, 264, 81, 28 } },
-        { "Shape5", { 441, 276, 25, 4 } }, { "Shape6", { 545, 276, 25, 4 } }, kResultRingLefts,
-        "shRRing");
+    m_resultsNotice = new ResultsNotice(memoResults, client);
+    const DrawnResistor result
+        = AddResistor(client, "standardResistor", QStringLiteral("Standard resistor"),
+            { "Shape4", { 465, 264, 81, 28 } }, { "Shape5", { 441, 276, 25, 4 } },
+            { "Shape6", { 545, 276, 25, 4 } }, kResultRingLefts, "shRRing");
     std::copy(result.bodyAndLeads.begin(), result.bodyAndLeads.end(), m_form.resultBody.begin());
     std::copy(result.rings.begin(), result.rings.end(),
         m_form.ringShapes.begin() + engine::kInputRingCount);
@@ -355,8 +357,7 @@ void TfResistors::FormCreate()
 void TfResistors::btGoClick()
 {
     engine::RunJob(m_form, m_stdValues, m_ringCount);
-    m_resultsNotice->announce(
-        findChild<ResultsBoxWidget*>(QStringLiteral("memoResults"))->toPlainText());
+    m_resultsNotice->announce();
 }
 
 void TfResistors::btClearClick()

@@ -3,8 +3,11 @@
 
 #include "ui/accessiblerole.h"
 
-ResultsNotice::ResultsNotice(QWidget* parent)
+#include <QPlainTextEdit>
+
+ResultsNotice::ResultsNotice(const QPlainTextEdit* results, QWidget* parent)
     : QWidget(parent)
+    , m_results(results)
 {
     setObjectName(QStringLiteral("resultsNotice"));
     GiveAccessibleRole(this, QAccessible::Notification);
@@ -16,8 +19,9 @@ ResultsNotice::ResultsNotice(QWidget* parent)
     hide();
 }
 
-void ResultsNotice::announce(const QString& results)
+void ResultsNotice::announce()
 {
+    const QString results = m_results->toPlainText();
     if (results.isEmpty())
         return;
     setAccessibleDescription(results);

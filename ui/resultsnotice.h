@@ -5,12 +5,17 @@
 
 #include <QWidget>
 
+class QPlainTextEdit;
+
 class ResultsNotice : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ResultsNotice(QWidget* parent);
+    ResultsNotice(const QPlainTextEdit* results, QWidget* parent);
 
     // Shows the notice again with the results as its description; nothing for empty results.
-    void announce(const QString& results);
+    void announce();
+
+private:
+    const QPlainTextEdit* m_results;
 };

@@ -2,6 +2,8 @@
 #include "ui/startup.h"
 
 #include "ui/interfacefont.h"
+#include "ui/wholepixelstyle.h"
+#include "ui/windowicon.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +12,13 @@
 #include <QMessageBox>
 #include <QToolTip>
 #include <QWidget>
+
+void SetUpApplication()
+{
+    UseInterfaceFont();
+    UseWholePixelFrames();
+    UseWindowIcon();
+}
 
 void UseInterfaceFont()
 {

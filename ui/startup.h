@@ -13,6 +13,10 @@
 
 class QWidget;
 
+// Everything the application sets up before its first window: the interface font below, frames
+// on whole device pixels and the window icon. The program and its ui tests start alike.
+void SetUpApplication();
+
 // The interface face as the application's font, set once for every window (2.7 M, 0.27 MiB):
 // Qt's line edits and text boxes lay their empty text out once in the application's font while
 // they are built, so a font that the main window never shows would load a face for nothing.

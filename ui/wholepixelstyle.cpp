@@ -4,6 +4,7 @@
 #include "ui/devicepixels.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -22,7 +23,9 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        if (element != PE_Frame || (widget && widget->inherits("QComboBoxPrivateContainer"))) {
+        // A drop-down's open list keeps Fusion's own frame.
+        const bool dropDownList = widget && qobject_cast<const QComboBox*>(widget->parentWidget());
+        if (element != PE_Frame || dropDownList) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }

@@ -115,17 +115,16 @@ inline void BoxGuard::poll()
     QTest::qFail(qPrintable(u"a box nobody expected: "_qs + what), __FILE__, __LINE__);
 }
 
-enum class StartUp { AsTheProgram, Left };
+enum class SetUp { AsTheProgram, Left };
 
-// The main of every ui test: the application with the box guard, and the interface face set as
-// the program sets it before its first window, unless the test sees to that itself. The locale
-// comes from the test's environment (tests/ui/CMakeLists.txt).
-template <typename Test>
-int RunUiTest(int argc, char* argv[], StartUp startUp = StartUp::AsTheProgram)
+// The main of every ui test: the application with the box guard, set up as the program sets it
+// up before its first window, unless the test sees to that itself. The locale comes from the
+// test's environment (tests/ui/CMakeLists.txt).
+template <typename Test> int RunUiTest(int argc, char* argv[], SetUp setUp = SetUp::AsTheProgram)
 {
     QApplication app(argc, argv);
-    if (startUp == StartUp::AsTheProgram)
-        UseInterfaceFont();
+    if (setUp == SetUp::AsTheProgram)
+        SetUpApplication();
     BoxGuard guard;
     Test test;
     return QTest::qExec(&test, argc, argv);

@@ -5,7 +5,6 @@
 // the frames of the text boxes, drop-downs and buttons whole on all four sides.
 #include "engine/windowinterfaces.h"
 #include "ui/resistors.h"
-#include "ui/wholepixelstyle.h"
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
@@ -279,8 +278,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { UseWholePixelFrames(); }
-
     void shapesAreExactOnDevicePixels()
     {
         OpenedWindow opened;

@@ -38,7 +38,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    return RunUiTest<InterfaceFontTest>(argc, argv, StartUp::Left);
+    return RunUiTest<InterfaceFontTest>(argc, argv, SetUp::Left);
 }
 
 #include "interfacefont_test.moc"

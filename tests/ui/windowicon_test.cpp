@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The program's icon on its windows, drawn from the SVG, and the desktop entry named for docks.
 #include "ui/help.h"
-#include "ui/windowicon.h"
 
 #include "boxanswerer.h"
 
@@ -16,8 +15,6 @@ class WindowIconTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { UseWindowIcon(); }
-
     void everyWindowCarriesTheIconAtEverySize()
     {
         const QIcon icon = QApplication::windowIcon();
