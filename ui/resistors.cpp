@@ -182,7 +182,9 @@ TfResistors::TfResistors(QWidget* parent)
     createControls(client);
     createMenu();
     // The main window's layout gives the menu bar its height for the window's width, which on
-    // Windows is a pixel more than its size hint.
+    // Windows is a pixel more than its size hint; the bar takes its own class font only when it
+    // is polished, so it is measured polished.
+    menuBar()->ensurePolished();
     resize(
         kClientSize.width(), kClientSize.height() + menuBar()->heightForWidth(kClientSize.width()));
     move(kPosition);

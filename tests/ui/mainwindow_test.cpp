@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -179,6 +181,28 @@ private Q_SLOTS:
         // Resizing moves nothing.
         window.resize(800, 600);
         QCOMPARE(window.findChild<QWidget*>("btReset")->geometry(), QRect(481, 424, 90, 31));
+    }
+
+    // The menu bar takes its class font only when it is polished, which may be after the
+    // window took its size; the client keeps its size whatever that font is.
+    void clientSizeWhateverTheMenuFont_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        for (const int size : { 8, 15, 24 })
+            QTest::addRow("%d px", size) << size;
+    }
+    void clientSizeWhateverTheMenuFont()
+    {
+        QFETCH(int, pixelSize);
+        const QFont before = QApplication::font("QMenuBar");
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before, "QMenuBar"); });
+        QFont menuFont = before;
+        menuFont.setPixelSize(pixelSize);
+        QApplication::setFont(menuFont, "QMenuBar");
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        QCOMPARE(QFontInfo(opened.window->menuBar()->font()).pixelSize(), pixelSize);
+        QCOMPARE(opened.window->centralWidget()->size(), QSize(581, 467));
     }
 
     void showsItsTextsAndDefaults()
