@@ -2,75 +2,224 @@
 #include "ui/captionfit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 // What a caption keeps clear of the next control, so that its text never touches that frame.
 constexpr int kGap = 2;
 
-// The width the control's text needs at its present font; 0 for a control without a caption.
-int NeededWidth(const QWidget* control)
+QEvent::Type FitEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+bool IsDropDown(const QWidget* control)
+{
+    return qobject_cast<const QComboBox*>(control) != nullptr;
+}
+
+bool IsCaption(const QWidget* control)
+{
+    return qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control)
+        || IsDropDown(control);
+}
+
+// The width a label's or radio button's text needs at its present font.
+int TextWidthNeeded(const QWidget* control)
 {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
         const int margins = label->width() - label->contentsRect().width();
         return label->fontMetrics().horizontalAdvance(label->text()) + margins;
     }
-    if (const auto* radio = qobject_cast<const QRadioButton*>(control))
-        return radio->sizeHint().width();
-    if (const auto* box = qobject_cast<const QComboBox*>(control)) {
-        // A drop-down draws its current item into its edit field, clipped there.
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        const int field
-            = box->style()
-                  ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
-                  .width();
-        int widest = 0;
-        for (int i = 0; i < box->count(); ++i)
-            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-        return box->width() - field + widest;
-    }
-    return 0;
+    return control->sizeHint().width();
 }
 
-// The rightmost x the control may reach: the next control on its row, or the client's edge.
-int RightLimit(const QWidget* control, const QWidget* client, int clientWidth)
+// The number of device pixel columns that hold any ink.
+int InkWidth(const QImage& image)
 {
-    const QRect own = control->geometry();
-    int limit = clientWidth;
-    for (const auto* other : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect theirs = other->geometry();
-        if (other != control && theirs.left() > own.left() && theirs.top() <= own.bottom()
-            && theirs.bottom() >= own.top())
-            limit = std::min(limit, theirs.left());
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
     }
-    return limit - kGap;
+    return right < left ? 0 : right - left + 1;
 }
 
-void FitCaption(QWidget* control, const QWidget* client, int clientWidth)
+QImage DrawnLabel(const QComboBox* box, const QString& text, int width)
 {
-    const int needed = NeededWidth(control);
-    if (needed <= control->width())
-        return;
-    const int room
-        = std::max(control->width(), RightLimit(control, client, clientWidth) - control->x());
-    control->resize(std::min(needed, room), control->height());
+    const qreal ratio = box->devicePixelRatioF();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect.setWidth(width);
+    option.currentText = text;
+    option.frame = box->hasFrame();
+    QImage image(QSize(width, box->height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(box->font());
+    box->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, box);
+    return image;
+}
+
+// How many logical pixels of an item's text the drop-down's style leaves out at the drop-down's
+// present width and font: the style draws it at that width and at a width with room to spare,
+// since styles set off the text from the edit field by margins of their own.
+int ItemShortfall(const QComboBox* box, const QString& text)
+{
+    const int spare = box->width() + 2 * box->fontMetrics().horizontalAdvance(text);
+    const int missing
+        = InkWidth(DrawnLabel(box, text, spare)) - InkWidth(DrawnLabel(box, text, box->width()));
+    return missing <= 0 ? 0 : qCeil(missing / box->devicePixelRatioF());
+}
+
+int DropDownShortfall(const QComboBox* box)
+{
+    int shortfall = 0;
+    for (int i = 0; i < box->count(); ++i)
+        shortfall = std::max(shortfall, ItemShortfall(box, box->itemText(i)));
+    return shortfall;
+}
+
+int PixelSize(const QWidget* control)
+{
+    return QFontInfo(control->font()).pixelSize();
+}
+
+void SetPixelSize(QWidget* control, int size)
+{
     QFont font = control->font();
-    while (NeededWidth(control) > control->width() && font.pixelSize() > 1) {
-        font.setPixelSize(font.pixelSize() - 1);
-        control->setFont(font);
-    }
+    font.setPixelSize(size);
+    control->setFont(font);
 }
 
 } // namespace
 
-void FitCaptions(QWidget* client, int clientWidth)
+CaptionFit::CaptionFit(QWidget* client, int clientWidth)
+    : QObject(client)
+    , m_client(client)
+    , m_clientWidth(clientWidth)
 {
-    for (auto* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        FitCaption(control, client, clientWidth);
+    client->installEventFilter(this);
+    client->window()->installEventFilter(this);
+    for (auto* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!IsCaption(control))
+            continue;
+        m_captions.push_back({ control, control->geometry() });
+        control->installEventFilter(this);
+    }
+}
+
+void CaptionFit::fit()
+{
+    m_fitPending = false;
+    m_fitting = true;
+    // Every caption starts from its layout and the font it inherits.
+    for (const Caption& caption : m_captions) {
+        caption.control->setGeometry(caption.layout);
+        caption.control->setFont(QFont());
+    }
+    // The room of each: up to the next control on its row, or the client's edge.
+    std::vector<int> rooms;
+    for (const Caption& caption : m_captions) {
+        int limit = m_clientWidth;
+        for (const auto* other : m_client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect theirs = other->geometry();
+            if (other != caption.control && theirs.left() > caption.layout.left()
+                && theirs.top() <= caption.layout.bottom()
+                && theirs.bottom() >= caption.layout.top())
+                limit = std::min(limit, theirs.left());
+        }
+        rooms.push_back(std::max(caption.layout.width(), limit - kGap - caption.layout.left()));
+    }
+
+    // Labels and radio buttons: the largest size at which every one fits its room.
+    int shared = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        QWidget* control = m_captions[i].control;
+        if (IsDropDown(control))
+            continue;
+        int size = PixelSize(control);
+        while (size > kMinimumPixelSize && TextWidthNeeded(control) > rooms[i])
+            SetPixelSize(control, --size);
+        shared = std::min(shared, size);
+    }
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        QWidget* control = m_captions[i].control;
+        if (IsDropDown(control))
+            continue;
+        if (PixelSize(control) != shared)
+            SetPixelSize(control, shared);
+        const int needed = std::clamp(TextWidthNeeded(control), control->width(), rooms[i]);
+        control->resize(needed, control->height());
+    }
+
+    // Drop-downs: each grows to show its widest item whole, else takes a smaller size.
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        auto* box = qobject_cast<QComboBox*>(m_captions[i].control);
+        if (!box)
+            continue;
+        for (int shortfall = DropDownShortfall(box); shortfall > 0 && box->width() < rooms[i];
+             shortfall = DropDownShortfall(box))
+            box->resize(std::min(box->width() + shortfall, rooms[i]), box->height());
+        for (int size = PixelSize(box); size > kMinimumPixelSize && DropDownShortfall(box);)
+            SetPixelSize(box, --size);
+    }
+    m_fitting = false;
+}
+
+bool CaptionFit::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        // Shown, the window is polished, and its first paint comes after this.
+        if (watched == m_client->window())
+            fit();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        if (!m_fitting)
+            fitLater();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// A change reaches every widget in turn; one fit follows them all, before the next paint.
+void CaptionFit::fitLater()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QCoreApplication::postEvent(this, new QEvent(FitEventType()), Qt::HighEventPriority);
+}
+
+void CaptionFit::customEvent(QEvent* event)
+{
+    if (event->type() == FitEventType() && m_fitPending)
+        fit();
 }

@@ -1,12 +1,49 @@
 // SPDX-License-Identifier: MIT
-// Captions that keep whole in a face wider than the one the fixed layout was made for.
+// Captions that keep whole in a face, style or screen other than the one the fixed layout was made
+// for.
 #pragma once
+
+#include <QObject>
+#include <QRect>
+
+#include <vector>
 
 class QWidget;
 
-// A label, radio button or drop-down of client whose text needs more than its layout width takes
-// the width it needs at the same position, as far as the free space before the next control on
-// its row or the client's right edge at clientWidth (the client may not have its size yet);
-// where even that is not enough, its text takes the largest pixel size that fits. Any other
-// control, and every caption that fits, keeps its geometry and font.
-void FitCaptions(QWidget* client, int clientWidth);
+// Fits the labels, radio buttons and drop-downs of a client area when its window is shown, and
+// again whenever a font, style or screen change reaches them, since a platform theme may set its
+// fonts only after the window is built. A caption whose text needs more than its layout width
+// takes the width it needs at the same position, as far as the free space before the next control
+// on its row or the client's right edge; where even that is not enough, its text takes the largest
+// pixel size that fits, never below a readable minimum. Labels and radio buttons then share the
+// smallest size any of them needed, so that captions beside each other look alike. Any other
+// control, and everything when every caption fits, keeps its geometry and font.
+class CaptionFit : public QObject
+{
+public:
+    CaptionFit(QWidget* client, int clientWidth);
+
+    // The smallest pixel size a caption's text is given, even where it is still too wide.
+    static constexpr int kMinimumPixelSize = 9;
+
+    void fit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
+
+private:
+    struct Caption
+    {
+        QWidget* control;
+        QRect layout;
+    };
+
+    void fitLater();
+
+    QWidget* m_client;
+    int m_clientWidth;
+    std::vector<Caption> m_captions;
+    bool m_fitting = false;
+    bool m_fitPending = false;
+};

@@ -203,7 +203,7 @@ void TfResistors::createControls(QWidget* client)
     createFindControls(client);
     createDetermineControls(client);
     createResultControls(client);
-    FitCaptions(client, kClientSize.width());
+    new CaptionFit(client, kClientSize.width());
     setKeyboardOrder();
     m_form.messages = m_messages.get();
     pAbout = new AboutNotice(this);
