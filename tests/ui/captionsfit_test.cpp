@@ -1,63 +1,124 @@
 // SPDX-License-Identifier: MIT
-// Every caption of the main window fits its fixed width in the face that this system gives
-// (Segoe UI on Windows, Carlito elsewhere, whatever wine offers under wine); the tightest
-// margin is logged, so a run on another system shows how close it comes.
+// Every caption, drop-down item and button text of the main window shows whole in the face that
+// this system gives (Segoe UI on Windows, Carlito elsewhere, whatever wine offers under wine),
+// after a theme's font arrives and after a move to another screen. A text counts as whole when a
+// grab of its control shows as much of it as a grab of the control made wide enough to spare.
+#include "ui/captionfit.h"
 #include "ui/help.h"
 #include "ui/resistors.h"
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionComboBox>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 namespace {
 
-struct Caption
+// The device pixels where two grabs of one control differ: where its text's ink lies.
+QRect InkBounds(const QImage& withText, const QImage& without)
 {
-    QString name;
-    QString text;
-    int needed;
-    int available;
-};
-
-int Advance(const QWidget* widget, const QString& text)
-{
-    return widget->fontMetrics().horizontalAdvance(text);
+    QRect bounds;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) != without.pixel(x, y))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
-// What each kind of control needs around its text, as its style computes it.
-QList<Caption> Captions(const QWidget* window)
+QString TextOf(const QWidget* control)
 {
-    QList<Caption> captions;
-    for (const auto* label : window->findChildren<QLabel*>())
-        captions.append({ label->objectName(), label->text(), Advance(label, label->text()),
-            label->contentsRect().width() });
-    for (const auto* radio : window->findChildren<QRadioButton*>())
-        captions.append(
-            { radio->objectName(), radio->text(), radio->sizeHint().width(), radio->width() });
-    for (const auto* button : window->findChildren<QPushButton*>()) {
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        captions.append({ button->objectName(), button->text(),
-            Advance(button, button->text()) + 2 * margin, button->width() });
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return qobject_cast<const QComboBox*>(control)->currentText();
+}
+
+void SetTextOf(QWidget* control, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* box = qobject_cast<QComboBox*>(control))
+        box->setItemText(box->currentIndex(), text);
+}
+
+// The ink of the control's text as it shows at the control's present width.
+QRect ShownInk(QWidget* control)
+{
+    const QString text = TextOf(control);
+    const QImage withText = control->grab().toImage();
+    SetTextOf(control, QString());
+    const QImage without = control->grab().toImage();
+    SetTextOf(control, text);
+    return InkBounds(withText, without);
+}
+
+// How much of the control's text is cut: the ink it lacks against the same control drawn wide.
+QString CutOf(QWidget* control)
+{
+    const QRect shown = ShownInk(control);
+    // Centred text moves by half the added width: by whole device pixels at every tested scale
+    // when that is a multiple of eight.
+    const QSize size = control->size();
+    const int spare = 2 * control->fontMetrics().horizontalAdvance(TextOf(control));
+    control->resize(size.width() + (spare / 8 + 1) * 8, size.height());
+    const QRect whole = ShownInk(control);
+    control->resize(size);
+    if (whole.isEmpty())
+        return QStringLiteral("no text drawn");
+    if (shown.width() < whole.width() || shown.height() < whole.height())
+        return QStringLiteral("%1 of %2 device pixels shown").arg(shown.width()).arg(whole.width());
+    return {};
+}
+
+// Each cut text among the controls of parent named, with its control; drop-downs in each of
+// their items.
+QStringList CutTexts(const QWidget* parent)
+{
+    QStringList cut;
+    const auto check = [&](QWidget* control) {
+        if (TextOf(control).isEmpty())
+            return;
+        const QString found = CutOf(control);
+        if (!found.isEmpty()) {
+            cut << QStringLiteral("%1 \"%2\" at %3 px: %4")
+                       .arg(control->objectName(), TextOf(control))
+                       .arg(control->font().pixelSize())
+                       .arg(found);
+        }
+    };
+    for (auto* label : parent->findChildren<QLabel*>())
+        check(label);
+    for (auto* button : parent->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QRadioButton*>(button) || qobject_cast<QPushButton*>(button))
+            check(button);
     }
-    // A drop-down draws its current item into its edit field, clipped there.
-    for (const auto* box : window->findChildren<QComboBox*>()) {
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        const int field
-            = box->style()
-                  ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
-                  .width();
-        for (int i = 0; i < box->count(); ++i)
-            captions.append(
-                { box->objectName(), box->itemText(i), Advance(box, box->itemText(i)), field });
+    for (auto* box : parent->findChildren<QComboBox*>()) {
+        const int current = box->currentIndex();
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            check(box);
+        }
+        box->setCurrentIndex(current);
     }
-    return captions;
+    return cut;
+}
+
+bool IsCaption(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
+        || qobject_cast<const QComboBox*>(widget);
 }
 
 } // namespace
@@ -67,43 +128,15 @@ class CaptionsFitTest : public QObject
     Q_OBJECT
 
 private:
-    static void checkFits(const QWidget* window)
+    // Nothing cut, no caption over another control or past the client, none below the smallest
+    // readable size; the sizes chosen are logged, so a run in another face shows what it got.
+    static void checkWindow(const TfResistors* window)
     {
-        const QList<Caption> captions = Captions(window);
-        QVERIFY(!captions.isEmpty());
-        const Caption* tightest = &captions.front();
-        for (const Caption& caption : captions) {
-            if (caption.available - caption.needed < tightest->available - tightest->needed)
-                tightest = &caption;
-            QVERIFY2(caption.needed <= caption.available,
-                qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
-                               .arg(caption.name, caption.text)
-                               .arg(caption.needed)
-                               .arg(caption.available)));
-        }
-        qInfo("face %s at scale %g: tightest %s \"%s\", %d px of %d",
-            qPrintable(window->font().family()), window->devicePixelRatioF(),
-            qPrintable(tightest->name), qPrintable(tightest->text), tightest->needed,
-            tightest->available);
-    }
-
-private Q_SLOTS:
-    void mainWindowCaptionsFit()
-    {
-        OpenedWindow opened;
-        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
-        checkFits(opened.window.get());
-    }
-    // A caption grown to its text stops short of the next control, at the size it was given.
-    void grownCaptionsCoverNothing()
-    {
-        OpenedWindow opened;
-        const QWidget* client = opened.widget("client");
+        const QWidget* client = window->findChild<QWidget*>("client");
         const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QStringList sizes;
         for (const QWidget* caption : controls) {
-            if (!qobject_cast<const QLabel*>(caption) && !qobject_cast<const QRadioButton*>(caption)
-                && !qobject_cast<const QComboBox*>(caption))
+            if (!IsCaption(caption))
                 continue;
             QVERIFY2(
                 client->rect().contains(caption->geometry()), qPrintable(caption->objectName()));
@@ -111,17 +144,69 @@ private Q_SLOTS:
                 QVERIFY2(other == caption || !other->geometry().intersects(caption->geometry()),
                     qPrintable(
                         caption->objectName() + QStringLiteral(" covers ") + other->objectName()));
+            QVERIFY2(caption->font().pixelSize() >= CaptionFit::kMinimumPixelSize,
+                qPrintable(caption->objectName()));
             sizes << QStringLiteral("%1 %2 px wide, text %3 px")
                          .arg(caption->objectName())
                          .arg(caption->width())
                          .arg(caption->font().pixelSize());
         }
-        qInfo("%s", qPrintable(sizes.join(QStringLiteral("; "))));
+        qInfo("face %s at scale %g: %s", qPrintable(QFontInfo(client->font()).family()),
+            window->devicePixelRatioF(), qPrintable(sizes.join(QStringLiteral("; "))));
+        const QStringList cut = CutTexts(client);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
-    void helpWindowCaptionsFit()
+
+private Q_SLOTS:
+    // A platform theme may set the application's font once the window shows, as qt6ct does.
+    void mainWindowTextsWhole_data()
+    {
+        QTest::addColumn<QString>("themeFamily");
+        QTest::newRow("the interface face") << QString();
+        QTest::newRow("a theme's DejaVu Sans") << QStringLiteral("DejaVu Sans");
+        QTest::newRow("a theme's Carlito") << QStringLiteral("Carlito");
+    }
+    void mainWindowTextsWhole()
+    {
+        QFETCH(QString, themeFamily);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QGuiApplication::setFont(before); });
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        if (!themeFamily.isEmpty()) {
+            QFont theme(themeFamily);
+            theme.setPointSize(10);
+            QApplication::setFont(theme);
+            QTRY_COMPARE(
+                QFontInfo(opened.widget("Label1")->font()).family(), QFontInfo(theme).family());
+            QTest::qWait(0);
+        }
+        checkWindow(opened.window.get());
+    }
+    // Another screen may give the text other device pixels; Linux runs this with two screens of
+    // different ratios, and skips it on one.
+    void mainWindowTextsWholeOnAnotherScreen()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("one screen");
+        OpenedWindow opened;
+        TfResistors* window = opened.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->screen(), screens[0]);
+        window->move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(window->screen(), screens[1]);
+        QCOMPARE(window->devicePixelRatioF(), screens[1]->devicePixelRatio());
+        QTest::qWait(0);
+        checkWindow(window);
+    }
+    void helpWindowTextsWhole()
     {
         TfHelp help;
-        checkFits(&help);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QStringList cut = CutTexts(&help);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 };
 
