@@ -46,57 +46,71 @@ int TextWidthNeeded(const QWidget* control)
     return control->sizeHint().width();
 }
 
-// The number of device pixel columns that hold any ink.
-int InkWidth(const QImage& image)
+// The number of device pixel columns that hold any ink in the rows from top to bottom.
+int InkWidth(const QImage& image, int top, int bottom)
 {
-    int left = image.width();
+    const int width = image.width();
+    int left = width;
     int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = top; y < bottom; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < left; ++x) {
             if (qAlpha(line[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (qAlpha(line[x]) != 0) {
+                right = x;
+                break;
             }
         }
     }
     return right < left ? 0 : right - left + 1;
 }
 
-QImage DrawnLabel(const QComboBox* box, const QString& text, int width)
+// The ink width of each item as the drop-down's style draws it at the given width, every item in
+// a row of one image.
+std::vector<int> ItemInkWidths(const QComboBox* box, int width)
 {
     const qreal ratio = box->devicePixelRatioF();
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.rect.setWidth(width);
-    option.currentText = text;
-    option.frame = box->hasFrame();
-    QImage image(QSize(width, box->height()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    const int height = box->height();
+    QImage image(QSize(width, height * box->count()) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(box->font());
-    box->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, box);
-    return image;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.frame = box->hasFrame();
+    for (int i = 0; i < box->count(); ++i) {
+        option.rect = QRect(0, i * height, width, height);
+        option.currentText = box->itemText(i);
+        box->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, box);
+    }
+    painter.end();
+    std::vector<int> widths;
+    for (int i = 0; i < box->count(); ++i)
+        widths.push_back(
+            InkWidth(image, qFloor(i * height * ratio), qFloor((i + 1) * height * ratio)));
+    return widths;
 }
 
-// How many logical pixels of an item's text the drop-down's style leaves out at the drop-down's
-// present width and font: the style draws it at that width and at a width with room to spare,
-// since styles set off the text from the edit field by margins of their own.
-int ItemShortfall(const QComboBox* box, const QString& text)
-{
-    const int spare = box->width() + 2 * box->fontMetrics().horizontalAdvance(text);
-    const int missing
-        = InkWidth(DrawnLabel(box, text, spare)) - InkWidth(DrawnLabel(box, text, box->width()));
-    return missing <= 0 ? 0 : qCeil(missing / box->devicePixelRatioF());
-}
-
+// How many logical pixels of its widest cut item the drop-down's style leaves out at the
+// drop-down's present width and font: the style draws the items at that width and at a width
+// with room to spare, since styles set off the text from the edit field by margins of their own.
 int DropDownShortfall(const QComboBox* box)
 {
-    int shortfall = 0;
+    int spare = box->width();
     for (int i = 0; i < box->count(); ++i)
-        shortfall = std::max(shortfall, ItemShortfall(box, box->itemText(i)));
-    return shortfall;
+        spare = std::max(spare, 2 * box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    const std::vector<int> whole = ItemInkWidths(box, box->width() + spare);
+    const std::vector<int> shown = ItemInkWidths(box, box->width());
+    int missing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        missing = std::max(missing, whole[i] - shown[i]);
+    return qCeil(missing / box->devicePixelRatioF());
 }
 
 int PixelSize(const QWidget* control)
