@@ -2,6 +2,8 @@
 #include "ui/aboutnotice.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +17,12 @@ namespace {
 
 constexpr QSize kSize { 325, 110 };
 constexpr int kScreenMargin = 10;
+constexpr QRect kTitle { 10, 5, 310, 20 };
+constexpr QRect kText { 25, 30, 295, 75 };
+// What the labels keep clear of the notice's right edge.
+constexpr int kRightMargin = kSize.width() - kText.x() - kText.width();
+// The smallest text that stays readable; a text that does not fit even so keeps this size.
+constexpr int kMinimumPixelSize = 9;
 constexpr QColor kBackground { 255, 255, 220 };
 constexpr QRect kCloseButton { 300, 5, 20, 20 };
 
@@ -37,6 +45,15 @@ protected:
     void paintEvent(QPaintEvent*) override { }
 };
 
+// Whether each label's text, wrapped as the label wraps it, lies within the label.
+bool ShowsWhole(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QSize needed = label->fontMetrics().boundingRect(room, flags, label->text()).size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 } // namespace
 
 AboutNotice::AboutNotice(QWidget* owner)
@@ -53,16 +70,14 @@ AboutNotice::AboutNotice(QWidget* owner)
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("pAboutTitle"));
-    QFont bold = font();
-    bold.setBold(true);
-    m_title->setFont(bold);
-    m_title->setGeometry(10, 5, 310, 20);
+    m_title->setGeometry(kTitle);
 
     m_body = new QLabel(this);
     m_body->setObjectName(QStringLiteral("pAboutText"));
-    m_body->setGeometry(25, 30, 295, 75);
+    m_body->setGeometry(kText);
     m_body->setWordWrap(true);
     m_body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFont(font());
 
     // Clicks on the labels reach the notice, which hides on any of them.
     for (QLabel* label : { m_title, m_body })
@@ -96,9 +111,34 @@ void AboutNotice::showNotice()
     if (screen && screen->geometry().width() < kSize.width() + kScreenMargin)
         size.setWidth(screen->geometry().width() - kScreenMargin);
     resize(size);
+    // On a narrow screen the labels end where the notice does.
+    const QRect inside(QPoint(0, 0), size.shrunkBy(QMargins(0, 0, kRightMargin, 0)));
+    m_title->setGeometry(kTitle & inside);
+    m_body->setGeometry(kText & inside);
+    fitText();
     move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
     show();
     raise();
+}
+
+void AboutNotice::fitText()
+{
+    // From the notice's own font each time, so that a font it is given later is fitted too.
+    QFont text = font();
+    setTextFont(text);
+    for (int size = QFontInfo(text).pixelSize() - 1;
+         size >= kMinimumPixelSize && !(ShowsWhole(m_title) && ShowsWhole(m_body)); --size) {
+        text.setPixelSize(size);
+        setTextFont(text);
+    }
+}
+
+void AboutNotice::setTextFont(const QFont& text)
+{
+    m_body->setFont(text);
+    QFont bold = text;
+    bold.setBold(true);
+    m_title->setFont(bold);
 }
 
 void AboutNotice::mousePressEvent(QMouseEvent* event)

@@ -27,6 +27,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The title and the text at the notice's font where they show whole, else at the largest
+    // pixel size where they do.
+    void fitText();
+    void setTextFont(const QFont& text);
+
     // Escape, enabled while the notice shows, so that it takes the key from nobody otherwise.
     QShortcut* m_escape = nullptr;
     QLabel* m_title = nullptr;

@@ -9,9 +9,14 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+
+#include <algorithm>
 
 TfHelp* fHelp = nullptr;
 
@@ -47,6 +52,25 @@ QFont HelpFont()
     }
 #endif
     return font;
+}
+
+// The frame moved just enough to lie on the available area of its screen, and made smaller
+// where that area is smaller than it.
+QRect OnScreen(const QRect& frame, const QScreen* fallback)
+{
+    // The screen that Qt gives a window: where its middle lies, else its corner.
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = fallback;
+    if (!screen)
+        return frame;
+    const QRect area = screen->availableGeometry();
+    QRect placed(frame.topLeft(), frame.size().boundedTo(area.size()));
+    placed.moveTo(std::clamp(placed.x(), area.x(), area.x() + area.width() - placed.width()),
+        std::clamp(placed.y(), area.y(), area.y() + area.height() - placed.height()));
+    return placed;
 }
 
 } // namespace
@@ -102,4 +126,35 @@ void TfHelp::loadText()
 void TfHelp::btCloseClick()
 {
     hide();
+}
+
+void TfHelp::setVisible(bool visible)
+{
+    if (visible && !m_opened) {
+        m_opened = true;
+        // The native window tells the frame, where the platform knows it before the window shows.
+        create();
+        m_frameMargins = windowHandle()->frameMargins();
+        placeFrame(QRect(kPosition, kClientSize.grownBy(m_frameMargins)));
+    }
+    QWidget::setVisible(visible);
+}
+
+void TfHelp::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager may frame the window only once it shows: it is placed again then, from
+    // where it is; a move by the user keeps the frame, and the place.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : m_frameMargins;
+    if (isVisible() && margins != m_frameMargins) {
+        m_frameMargins = margins;
+        placeFrame(geometry().marginsAdded(margins));
+    }
+}
+
+void TfHelp::placeFrame(const QRect& frame)
+{
+    const QRect placed = OnScreen(frame, screen());
+    if (placed != frame)
+        setGeometry(placed.marginsRemoved(m_frameMargins));
 }

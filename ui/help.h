@@ -2,6 +2,7 @@
 // The help window: the text of help.txt in a read-only box and a Close button.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 class HeldFontChange;
@@ -18,11 +19,23 @@ public:
     // Replaces the box's content with the lines of help.txt; throws engine::FileError.
     void loadText();
     void btCloseClick();
+    // Opens at the fixed place where the whole frame lies on the available area of the screen,
+    // else moved just enough, and made smaller only where that area is smaller than the window.
+    void setVisible(bool visible) override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Moves the window, its frame given, where that frame lies on the screen, if it does not.
+    void placeFrame(const QRect& frame);
+
     QPlainTextEdit* memoHelp = nullptr;
     QPushButton* btClose = nullptr;
     HeldFontChange* m_heldFont = nullptr;
+    bool m_opened = false;
+    // The frame that the last placing counted.
+    QMargins m_frameMargins;
 };
 
 // The help window while it lives.

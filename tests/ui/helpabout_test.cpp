@@ -52,7 +52,6 @@ private Q_SLOTS:
     {
         QCOMPARE(m_help->windowTitle(), QStringLiteral("Tarnvik Help"));
         QCOMPARE(m_help->size(), QSize(1056, 523));
-        QCOMPARE(m_help->pos(), QPoint(416, 257));
         QVERIFY(!m_help->isVisible());
         QVERIFY(!(m_help->windowFlags() & Qt::WindowMaximizeButtonHint));
         const auto* memo = m_help->findChild<QPlainTextEdit*>("memoHelp");
@@ -68,6 +67,17 @@ private Q_SLOTS:
         const auto* close = m_help->findChild<QPushButton*>("btClose");
         QCOMPARE(close->geometry(), QRect(953, 480, 94, 31));
         QCOMPARE(close->text(), QStringLiteral("Close"));
+        // At its fixed place where its whole frame fits the screen, else on the screen all the
+        // same (ui_helpplacement_test has the screens).
+        m_help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_help));
+        const QRect frame = m_help->frameGeometry();
+        const QSize margins = frame.size() - m_help->size();
+        const QRect area = m_help->screen()->availableGeometry();
+        if (area.contains(QRect(QPoint(416, 257), QSize(1056, 523) + margins)))
+            QCOMPARE(frame.topLeft(), QPoint(416, 257));
+        else
+            QVERIFY(area.contains(frame));
     }
 
     void helpTogglesAndReadsOnce()
