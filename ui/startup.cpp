@@ -10,8 +10,11 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QToolTip>
 #include <QWidget>
+
+#include <vector>
 
 void SetUpApplication()
 {
@@ -34,12 +37,65 @@ void UseInterfaceFont()
     QApplication::setFont(help, "TfHelp");
 }
 
+namespace {
+
+// The widgets that keep their window's text size, given it again whenever the window's font
+// changes, since a platform theme may set the application's font only once the window shows.
+class WindowFontSize : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WindowFontSize(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void keep(QWidget* widget)
+    {
+        m_widgets.emplace_back(widget);
+        give(widget);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::FontChange) {
+            for (const QPointer<QWidget>& widget : m_widgets) {
+                if (widget)
+                    give(widget);
+            }
+        }
+        return false;
+    }
+
+private:
+    // Only the size is the widget's own: face and style follow the window's.
+    void give(QWidget* widget) const
+    {
+        const QFont window = m_window->font();
+        QFont size;
+        if (window.pixelSize() > 0)
+            size.setPixelSize(window.pixelSize());
+        else
+            size.setPointSizeF(window.pointSizeF());
+        widget->setFont(size);
+    }
+
+    QWidget* m_window;
+    std::vector<QPointer<QWidget>> m_widgets;
+};
+
+} // namespace
+
 void KeepWindowFont(QWidget* widget)
 {
-    // Every property counts as set, or the size would still come from the client area.
-    QFont normal = widget->window()->font();
-    normal.setResolveMask(QFont::AllPropertiesResolved);
-    widget->setFont(normal);
+    QWidget* window = widget->window();
+    auto* sizes = window->findChild<WindowFontSize*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!sizes)
+        sizes = new WindowFontSize(window);
+    sizes->keep(widget);
 }
 
 HeldFontChange::HeldFontChange(QWidget* box, QWidget* window)
@@ -70,3 +126,5 @@ bool HeldFontChange::eventFilter(QObject* watched, QEvent* event)
         release();
     return false;
 }
+
+#include "startup.moc"

@@ -23,9 +23,10 @@ void SetUpApplication();
 // Menus, message boxes, tooltips and the help window keep the font they had.
 void UseInterfaceFont();
 
-// Gives a widget of the 17-px client area the window's normal size (1.3 M, 0.45 MiB): the large
-// size is inherited from the client as each widget is built, so that no text widget lays its
-// text out a second time, and the few normal-sized widgets take theirs here.
+// Gives a widget of the 17-px client area the window's normal size, now and whenever the
+// window's font changes (1.3 M, 0.45 MiB): the large size is inherited from the client as each
+// widget is built, so that no text widget lays its text out a second time, and the few
+// normal-sized widgets take theirs here.
 void KeepWindowFont(QWidget* widget);
 
 // Keeps a text box's new font from reaching its text until its window is first shown, or until

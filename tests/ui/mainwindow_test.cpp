@@ -205,6 +205,32 @@ private Q_SLOTS:
         QCOMPARE(opened.window->centralWidget()->size(), QSize(581, 467));
     }
 
+    // A platform theme may set the application's font once the window shows; the buttons take
+    // its face and size as the menu does, and the client's texts its face at their large size.
+    void followsAThemeFont()
+    {
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QGuiApplication::setFont(before); });
+        QFont theme(QStringLiteral("DejaVu Sans"));
+        theme.setPixelSize(QFontInfo(before).pixelSize() + 3);
+        QApplication::setFont(theme);
+        const QFontInfo expected(theme);
+        // The change reaches the windows through posted events.
+        QTRY_COMPARE(QFontInfo(opened.window->font()).family(), expected.family());
+        QTest::qWait(0);
+        for (const char* name :
+            { "btClear", "btGo", "btReset", "mMenu", "Label1", "memoResults" }) {
+            const QFontInfo shown(opened.widget(name)->font());
+            QVERIFY2(shown.family() == expected.family(), name);
+            const bool large = name == QByteArray("Label1") || name == QByteArray("memoResults");
+            QVERIFY2(shown.pixelSize() == (large ? 17 : expected.pixelSize())
+                    || (large && shown.pixelSize() < 17),
+                name);
+        }
+    }
+
     void showsItsTextsAndDefaults()
     {
         OpenedWindow opened;
