@@ -2,6 +2,7 @@
 #include "ui/palettesquare.h"
 
 #include "ui/devicepixels.h"
+#include "ui/outlinecolor.h"
 #include "ui/utf8.h"
 
 #include <QMouseEvent>
@@ -50,7 +51,8 @@ bool PaletteSquare::event(QEvent* event)
 void PaletteSquare::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintOutlinedRect(painter, size(), QColor(m_fill.r, m_fill.g, m_fill.b), Qt::black);
+    PaintOutlinedRect(
+        painter, size(), QColor(m_fill.r, m_fill.g, m_fill.b), OutlineColor(palette()));
 }
 
 // Any mouse button presses the square, at once, with no pressed look to wait for.

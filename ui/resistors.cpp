@@ -141,8 +141,8 @@ DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString&
     };
     DrawnResistor resistor {};
     resistor.bodyAndLeads = { add(body, engine::clBody, QStringLiteral("body")),
-        add(leftLead, engine::clLead, QStringLiteral("lead")),
-        add(rightLead, engine::clLead, QStringLiteral("lead")) };
+        AsLead(add(leftLead, engine::clLead, QStringLiteral("lead"))),
+        AsLead(add(rightLead, engine::clLead, QStringLiteral("lead"))) };
     for (int i = 0; i < engine::kInputRingCount; ++i) {
         const QRect ring(ringLefts[i], body.geometry.top(), 10, body.geometry.height());
         resistor.rings[i] = AddShape(area, ringPrefix + QString::number(i + 1),

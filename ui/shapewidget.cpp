@@ -2,6 +2,7 @@
 #include "ui/shapewidget.h"
 
 #include "ui/devicepixels.h"
+#include "ui/outlinecolor.h"
 #include "ui/utf8.h"
 
 #include <QPainter>
@@ -39,8 +40,18 @@ void ShapeWidget::nameColor()
     setToolTip(name);
 }
 
+ShapeWidget* AsLead(ShapeWidget* shape)
+{
+    shape->m_lead = true;
+    shape->update();
+    return shape;
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
+    // Chosen at each paint, so that a palette or theme changed while the program runs shows.
+    const QColor outline = OutlineColor(palette());
     QPainter painter(this);
-    PaintOutlinedRect(painter, size(), QColor(m_fill.r, m_fill.g, m_fill.b), Qt::black);
+    PaintOutlinedRect(
+        painter, size(), m_lead ? outline : QColor(m_fill.r, m_fill.g, m_fill.b), outline);
 }

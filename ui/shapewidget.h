@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A filled rectangle with a black outline: the resistor bodies, leads and rings.
+// A filled rectangle with an outline that stands out from the window: the resistor bodies, leads
+// and rings.
 #pragma once
 
 #include "engine/windowinterfaces.h"
@@ -27,9 +28,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend ShapeWidget* AsLead(ShapeWidget* shape);
     void nameColor();
 
     engine::Rgb m_fill;
     Naming m_naming;
     int m_ringPosition = 0;
+    bool m_lead = false;
 };
+
+// Makes the shape a lead and returns it. A lead is a line, not a colour that means something: it is
+// painted wholly in the outline's colour, so that it stands out wherever the outlines do, while
+// fillColor() still tells the colour it was given.
+ShapeWidget* AsLead(ShapeWidget* shape);
