@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QWidget>
 
+class Announcement;
 class HeldFontChange;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,6 +25,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -33,6 +35,9 @@ private:
     QPlainTextEdit* memoHelp = nullptr;
     QPushButton* btClose = nullptr;
     HeldFontChange* m_heldFont = nullptr;
+    // Tells screen readers the text, which never takes the focus, each time the window opens.
+    Announcement* m_announcement = nullptr;
+    bool m_textPending = false;
     bool m_opened = false;
     // The frame that the last placing counted.
     QMargins m_frameMargins;
