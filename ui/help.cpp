@@ -158,21 +158,14 @@ void TfHelp::setVisible(bool visible)
         m_frameMargins = windowHandle()->frameMargins();
         placeFrame(QRect(kPosition, kClientSize.grownBy(m_frameMargins)));
     }
-    m_textPending = visible && !isVisible();
-    // Hidden with the window, so that it does not show again with it before the window is active.
+    const bool opening = visible && !isVisible();
+    // Hidden with the window, so that only an opening says the text, once.
     if (!visible)
         m_announcement->hide();
     QWidget::setVisible(visible);
-}
-
-void TfHelp::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // Once the window is active, so that screen readers say the text after the window itself.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_textPending) {
-        m_textPending = false;
+    // Not only once the window is active: a window manager may keep the focus where it is.
+    if (opening)
         m_announcement->say(memoHelp->toPlainText());
-    }
 }
 
 void TfHelp::moveEvent(QMoveEvent* event)

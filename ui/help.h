@@ -25,7 +25,6 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -37,7 +36,6 @@ private:
     HeldFontChange* m_heldFont = nullptr;
     // Tells screen readers the text, which never takes the focus, each time the window opens.
     Announcement* m_announcement = nullptr;
-    bool m_textPending = false;
     bool m_opened = false;
     // The frame that the last placing counted.
     QMargins m_frameMargins;

@@ -409,7 +409,7 @@ private Q_SLOTS:
         QCOMPARE(Face(opened.widget("announcement"))->text(QAccessible::Name),
             QStringLiteral("About Tarnvik"));
 
-        // The help's text is said once the help window is active, each time it opens.
+        // The help's text is said each time the help window opens.
         QVERIFY(help.findChild<QWidget*>("announcement"));
         const ShowWatch helpSaid(help.findChild<QWidget*>("announcement"));
         for (int opening = 1; opening <= 2; ++opening) {
