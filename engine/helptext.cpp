@@ -32,7 +32,7 @@ std::string ReadHelpText(const std::string& path)
 {
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
-        throw FileError("Unable to open file \"" + path + "\"");
+        throw FileError("Unable to open file \"" + FileNameOf(path) + "\" in " + FolderOf(path));
     return HelpText(*bytes);
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 // line without an end counts, so only the very last line end is dropped.
 std::string HelpText(std::string_view bytes);
 
-// Throws FileError("Unable to open file \"<path>\"") for a missing or unreadable file.
+// Throws FileError("Unable to open file \"<name>\" in <folder>") for a missing or unreadable
+// file, naming the absolute folder it was looked for in.
 std::string ReadHelpText(const std::string& path = "help.txt");
 
 } // namespace engine

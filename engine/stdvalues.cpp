@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -16,22 +15,10 @@ namespace {
 
 constexpr char kEndOfFile = 26;
 
-// UTF-8 whatever the system's narrow encoding, since the ui reads every message as UTF-8.
-std::string Utf8(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return { text.begin(), text.end() };
-}
-
 // Names the file and the folder it was looked for in, so that a reader can put it there.
 std::string NotFoundMessage(const std::string& path)
 {
-    const std::filesystem::path file(path);
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
-    if (error)
-        folder = file.parent_path();
-    return "File not found: \"" + Utf8(file.filename()) + "\" in " + Utf8(folder.make_preferred());
+    return "File not found: \"" + FileNameOf(path) + "\" in " + FolderOf(path);
 }
 
 } // namespace

@@ -14,6 +14,12 @@ struct FileCloser
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+std::string Utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return { text.begin(), text.end() };
+}
+
 } // namespace
 
 // C streams rather than std::ifstream, because a file stream builds the whole std::locale, which
@@ -36,6 +42,21 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     // A file that shrank while being read keeps what was there.
     bytes.resize(read);
     return bytes;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return Utf8(std::filesystem::path(path).filename());
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::filesystem::path file(path);
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
+    if (error)
+        folder = file.parent_path();
+    return Utf8(folder.make_preferred());
 }
 
 } // namespace engine

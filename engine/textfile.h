@@ -11,4 +11,9 @@ namespace engine {
 // a pipe that would block) or unreadable.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// The file's name without its folder, and the absolute folder it is looked for in, both in UTF-8
+// whatever the system's narrow encoding, for messages that tell a reader where to put it.
+std::string FileNameOf(const std::string& path);
+std::string FolderOf(const std::string& path);
+
 } // namespace engine

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dropdownwidget.h"
 
+#include "ui/accessibletext.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -26,7 +29,7 @@ private:
 
 // Qt names a drop-down on Linux by its current item; this one takes its name from its accessible
 // name or its label, as everywhere else, and shows its item as value and as read-only text,
-// where screen readers look for what a drop-down shows.
+// where screen readers look for what a drop-down shows, in the words they are to say.
 class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -44,7 +47,7 @@ public:
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Value)
-            return dropDown()->currentText();
+            return dropDown()->spokenText();
         return QAccessibleWidget::text(type);
     }
 
@@ -74,9 +77,11 @@ public:
     // The text interface: the current item, read-only, without a caret or selection.
     QString text(int startOffset, int endOffset) const override
     {
-        return dropDown()->currentText().mid(startOffset, endOffset - startOffset);
+        if (startOffset < 0 || startOffset > endOffset)
+            return {};
+        return dropDown()->spokenText().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(dropDown()->currentText().size()); }
+    int characterCount() const override { return int(dropDown()->spokenText().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
     int selectionCount() const override { return 0; }
@@ -90,15 +95,44 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override { }
-    QString attributes(int, int* startOffset, int* endOffset) const override
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = 0;
-        return {};
+        return WholeTextAttributes(dropDown()->spokenText(), offset, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return item(offset, boundary, TextItem::Before, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return item(offset, boundary, TextItem::At, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return item(offset, boundary, TextItem::After, startOffset, endOffset);
     }
 
 private:
     DropDownWidget* dropDown() const { return static_cast<DropDownWidget*>(widget()); }
+    QString item(int offset, QAccessible::TextBoundaryType boundary, TextItem which,
+        int* startOffset, int* endOffset) const
+    {
+        return TextItemAround(
+            dropDown()->spokenText(), offset, 0, boundary, which, startOffset, endOffset);
+    }
 };
+
+// A letter or a digit, typed without Ctrl, Alt or Meta, picks an item, as in any drop-down.
+bool PicksItem(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers other
+        = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return other == Qt::NoModifier && key->text().size() == 1
+        && key->text().front().isLetterOrNumber();
+}
 
 QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object)
 {
@@ -118,6 +152,47 @@ DropDownWidget::DropDownWidget(const QStringList& items, int itemHeight, QWidget
         = (QAccessible::installFactory(&DropDownAccessibleFactory), true);
     Q_UNUSED(factoryInstalled);
     addItems(items);
+}
+
+QString DropDownWidget::spokenText() const
+{
+    const QString spoken = currentData(Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? currentText() : spoken;
+}
+
+bool DropDownWidget::event(QEvent* event)
+{
+    // The key is the drop-down's, before any shortcut of the window can take it.
+    if (event->type() == QEvent::ShortcutOverride && PicksItem(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+void DropDownWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentIndex();
+    if (PicksItem(event))
+        pickStartingWith(event->text());
+    else
+        QComboBox::keyPressEvent(event);
+    if (currentIndex() != before)
+        Q_EMIT changedByKey();
+}
+
+void DropDownWidget::pickStartingWith(const QString& typed)
+{
+    // The next item after the current one, round the end, so that the same key goes on to the
+    // next item that starts with it; the blanks that align an item do not count.
+    for (int step = 1; step <= count(); ++step) {
+        const int row = (currentIndex() + step) % count();
+        if (itemText(row).trimmed().startsWith(typed, Qt::CaseInsensitive)) {
+            setCurrentIndex(row);
+            Q_EMIT activated(row);
+            return;
+        }
+    }
 }
 
 void DropDownWidget::showPopup()

@@ -13,14 +13,25 @@ public:
     // Each item is itemHeight pixels high in the open list.
     DropDownWidget(const QStringList& items, int itemHeight, QWidget* parent);
     std::string selectedText() const override { return currentText().toStdString(); }
+    // The current item as screen readers say it: its accessible text where it has one.
+    QString spokenText() const;
     void showPopup() override;
 
     // The open list; from the first call on, an item that assistive technology selects in it
     // becomes the drop-down's item, as a click on it does.
     QAbstractItemView* listView();
 
+Q_SIGNALS:
+    // The current item changed by a key while the list was closed.
+    void changedByKey();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void takeSelectedItem();
+    void pickStartingWith(const QString& typed);
 
     int m_itemHeight;
     bool m_heightSet = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The value field as the find job reads it.
+// The value field as the find job reads it, with a text interface for screen readers that
+// answers every query at once.
 #pragma once
 
 #include "engine/windowinterfaces.h"
@@ -10,7 +11,10 @@ class EditWidget : public QLineEdit, public engine::Edit
 {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit EditWidget(QWidget* parent);
     std::string typedText() const override { return text().toStdString(); }
     void giveFocus() override { setFocus(Qt::OtherFocusReason); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };

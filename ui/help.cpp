@@ -2,6 +2,7 @@
 #include "ui/help.h"
 
 #include "engine/helptext.h"
+#include "ui/announcement.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
 #include "ui/startup.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QWindow>
 
@@ -104,6 +106,25 @@ TfHelp::TfHelp(QWidget* parent)
     PressOnEnter(btClose);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, Guarded(this, &TfHelp::btCloseClick));
+    // The text is no tab stop, so the keys that scroll a text scroll it from anywhere in the
+    // window.
+    QScrollBar* scroll = memoHelp->verticalScrollBar();
+    const std::pair<QKeySequence, QAbstractSlider::SliderAction> scrollKeys[] = {
+        { QKeySequence(Qt::Key_Up), QAbstractSlider::SliderSingleStepSub },
+        { QKeySequence(Qt::Key_Down), QAbstractSlider::SliderSingleStepAdd },
+        { QKeySequence(Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub },
+        { QKeySequence(Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd },
+        { QKeySequence(Qt::Key_Home), QAbstractSlider::SliderToMinimum },
+        { QKeySequence(Qt::Key_End), QAbstractSlider::SliderToMaximum },
+        { QKeySequence(Qt::CTRL | Qt::Key_Home), QAbstractSlider::SliderToMinimum },
+        { QKeySequence(Qt::CTRL | Qt::Key_End), QAbstractSlider::SliderToMaximum },
+    };
+    for (const auto& [key, action] : scrollKeys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, scroll,
+            [scroll, action] { scroll->triggerAction(action); });
+    }
+    m_announcement = new Announcement(this);
 
     resize(kClientSize);
     move(kPosition);
@@ -137,7 +158,14 @@ void TfHelp::setVisible(bool visible)
         m_frameMargins = windowHandle()->frameMargins();
         placeFrame(QRect(kPosition, kClientSize.grownBy(m_frameMargins)));
     }
+    const bool opening = visible && !isVisible();
+    // Hidden with the window, so that only an opening says the text, once.
+    if (!visible)
+        m_announcement->hide();
     QWidget::setVisible(visible);
+    // Not only once the window is active: a window manager may keep the focus where it is.
+    if (opening)
+        m_announcement->say(memoHelp->toPlainText());
 }
 
 void TfHelp::moveEvent(QMoveEvent* event)

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QWidget>
 
+class Announcement;
 class HeldFontChange;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +34,8 @@ private:
     QPlainTextEdit* memoHelp = nullptr;
     QPushButton* btClose = nullptr;
     HeldFontChange* m_heldFont = nullptr;
+    // Tells screen readers the text, which never takes the focus, each time the window opens.
+    Announcement* m_announcement = nullptr;
     bool m_opened = false;
     // The frame that the last placing counted.
     QMargins m_frameMargins;

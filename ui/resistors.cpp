@@ -8,6 +8,7 @@
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
 #include "ui/accessiblerole.h"
+#include "ui/announcement.h"
 #include "ui/captionfit.h"
 #include "ui/decimalseparator.h"
 #include "ui/dropdownwidget.h"
@@ -19,13 +20,13 @@
 #include "ui/pressonenter.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/resultsboxwidget.h"
-#include "ui/resultsnotice.h"
 #include "ui/shapewidget.h"
 #include "ui/startup.h"
 #include "ui/utf8.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -229,9 +230,17 @@ void TfResistors::createFindControls(QWidget* client)
     auto* cbTolerance = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
     Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, TextSize::Large);
     cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
+    // The dashes mean no fourth ring, which is what a screen reader is to say for them.
+    cbTolerance->setItemData(
+        cbTolerance->count() - 1, QStringLiteral("no tolerance"), Qt::AccessibleTextRole);
     // The label names it as well, but its open list takes its name from here.
     cbTolerance->setAccessibleName(QStringLiteral("Tolerance"));
     toleranceLabel->setBuddy(cbTolerance);
+    // A key changes the item without moving the focus, so screen readers would not say it.
+    for (DropDownWidget* dropDown : { cbUResistance, cbTolerance }) {
+        connect(dropDown, &DropDownWidget::changedByKey, this,
+            [this, dropDown] { m_announcement->say(dropDown->spokenText().trimmed()); });
+    }
 
     m_form.rbResistor = rbResistor;
     m_form.edResistance = edResistance;
@@ -272,7 +281,9 @@ void TfResistors::createPalette(QWidget* client)
         Place(square, SquareName(code), { kSquareLefts[code], 184, 25, 25 }, TextSize::Normal);
         m_form.colorShapes[code] = square;
         connect(square, &PaletteSquare::pressed, this, [this, code] {
+            const std::int32_t before = m_ringCount;
             RunGuarded([&] { engine::RingColorClick(m_form, m_ringCount, code); });
+            announceRings(before, code);
         });
     }
 }
@@ -284,7 +295,7 @@ void TfResistors::createResultControls(QWidget* client)
     memoResults->setFocusPolicy(Qt::ClickFocus);
     memoResults->setAccessibleName(QStringLiteral("Results"));
     m_form.memoResults = memoResults;
-    m_resultsNotice = new ResultsNotice(memoResults, client);
+    m_announcement = new Announcement(client);
     const DrawnResistor result
         = AddResistor(client, "standardResistor", QStringLiteral("Standard resistor"),
             { "Shape4", { 465, 264, 81, 28 } }, { "Shape5", { 441, 276, 25, 4 } },
@@ -333,19 +344,22 @@ void TfResistors::createMenu()
     help->setObjectName(QStringLiteral("mMenuHelp"));
     addItem(help, "mMenuHelpHelp", QStringLiteral("Help"), &TfResistors::mMenuHelpHelpClick);
     addItem(help, "mMenuHelpAbout", QStringLiteral("About"), &TfResistors::mMenuHelpAboutClick);
-    // Alt and the first letter open a menu; a mnemonic would do it too, but Qt's styles on Linux
+    // Alt and the first letter open a menu, and F10 the first one, each with its first item
+    // active, as native menus open by key; a mnemonic would do it too, but Qt's styles on Linux
     // underline mnemonic letters always, and the captions stay as they are.
-    for (const auto& [key, menu] :
-        { std::pair { Qt::Key_F, file }, std::pair { Qt::Key_H, help } }) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
-        connect(shortcut, &QShortcut::activated, bar,
-            [bar, menu] { bar->setActiveAction(menu->menuAction()); });
+    for (const auto& [keys, menu] : { std::pair { QKeySequence(Qt::ALT | Qt::Key_F), file },
+             std::pair { QKeySequence(Qt::Key_F10), file },
+             std::pair { QKeySequence(Qt::ALT | Qt::Key_H), help } }) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, bar, [bar, menu] {
+            bar->setActiveAction(menu->menuAction());
+            menu->setActiveAction(menu->actions().constFirst());
+        });
     }
-    // F1 works from the help window too, so that it closes it again; the menu item's caption
-    // stays as it is.
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setContext(Qt::ApplicationShortcut);
-    connect(helpKey, &QShortcut::activated, this, Guarded(this, &TfResistors::mMenuHelpHelpClick));
+    // F1 works from the help window too, so that it closes it again.
+    QAction* helpItem = findChild<QAction*>(QStringLiteral("mMenuHelpHelp"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    helpItem->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TfResistors::FormCreate()
@@ -359,17 +373,43 @@ void TfResistors::FormCreate()
 void TfResistors::btGoClick()
 {
     engine::RunJob(m_form, m_stdValues, m_ringCount);
-    m_resultsNotice->announce();
+    m_announcement->say(static_cast<ResultsBoxWidget*>(m_form.memoResults)->toPlainText(),
+        QStringLiteral("Results"));
 }
 
 void TfResistors::btClearClick()
 {
+    const std::int32_t before = m_ringCount;
     engine::RingColorClick(m_form, m_ringCount, engine::kClearRing);
+    announceRings(before, engine::kClearRing);
 }
 
 void TfResistors::btResetClick()
 {
     engine::ResetRings(m_form, m_ringCount);
+    m_announcement->say(QStringLiteral("reset"));
+}
+
+void TfResistors::announceRings(std::int32_t before, std::int32_t code)
+{
+    // The palette and Clear change nothing in the find mode.
+    if (!m_form.rbResistance->isChecked())
+        return;
+    QString said;
+    if (m_ringCount > before) {
+        const engine::Rgb painted = m_form.inputRing(m_ringCount).fillColor();
+        said = QStringLiteral("ring %1: %2")
+                   .arg(m_ringCount)
+                   .arg(FromUtf8(engine::ColorNameOf(painted)));
+    } else if (m_ringCount < before) {
+        said = QStringLiteral("ring %1 cleared").arg(before);
+    } else if (code == engine::kClearRing) {
+        said = QStringLiteral("no ring to clear");
+    } else if (m_ringCount == engine::kInputRingCount) {
+        said = QStringLiteral("four rings already");
+    }
+    // Otherwise the error box has said why the ring stays empty.
+    m_announcement->say(said);
 }
 
 void TfResistors::mMenuFileExitClick()
@@ -394,10 +434,14 @@ void TfResistors::mMenuHelpAboutClick()
         pAbout->hide();
         return;
     }
-    pAbout->setTitle(QStringLiteral("About Tarnvik"));
-    pAbout->setText(
-        QStringLiteral("Electronics application:\rTarnvik calculator\r\r") + kVersionLine);
+    const QString title = QStringLiteral("About Tarnvik");
+    const QString text
+        = QStringLiteral("Electronics application:\rTarnvik calculator\r\r") + kVersionLine;
+    pAbout->setTitle(title);
+    pAbout->setText(text);
     pAbout->showNotice();
+    // The notice never takes the focus, so screen readers would not read it.
+    m_announcement->say(QString(text).replace(u'\r', u'\n'), title);
 }
 
 void TfResistors::changeEvent(QEvent* event)

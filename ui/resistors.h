@@ -11,8 +11,8 @@
 #include <memory>
 
 class AboutNotice;
+class Announcement;
 class ModalMessageBoxes;
-class ResultsNotice;
 
 class TfResistors : public QMainWindow
 {
@@ -40,9 +40,11 @@ private:
     void createResultControls(QWidget* client);
     void setKeyboardOrder();
     void createMenu();
+    // Says what a palette key or Clear did to the rings, the count before it given.
+    void announceRings(std::int32_t before, std::int32_t code);
 
     AboutNotice* pAbout = nullptr;
-    ResultsNotice* m_resultsNotice = nullptr;
+    Announcement* m_announcement = nullptr;
     std::unique_ptr<ModalMessageBoxes> m_messages;
 
     // The controls as the jobs see them; the window keeps no other pointers to them.

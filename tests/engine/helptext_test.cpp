@@ -41,17 +41,20 @@ TEST(HelpText, EachLineEndKind)
     }
 }
 
-TEST(ReadHelpText, MissingFileOrDirectoryCannotBeOpened)
+TEST(ReadHelpText, MissingFileOrDirectoryCannotBeOpenedInItsFolder)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.path("folder"));
-    for (const std::string& path : { dir.path("help.txt"), dir.path("folder") }) {
+    const std::string folder = std::filesystem::path(dir.path("")).parent_path().string();
+    for (const auto& [path, name] : { std::pair { dir.path("help.txt"), "help.txt" },
+             std::pair { dir.path("folder"), "folder" } }) {
         SCOPED_TRACE(path);
         try {
             engine::ReadHelpText(path);
             ADD_FAILURE() << "no error";
         } catch (const engine::FileError& error) {
-            EXPECT_EQ(error.what(), "Unable to open file \"" + path + "\"");
+            EXPECT_EQ(
+                error.what(), "Unable to open file \"" + std::string(name) + "\" in " + folder);
         }
     }
     EXPECT_EQ(engine::ReadHelpText(dir.write("help.txt", "x\r\ny")), "x\ny");

@@ -5,6 +5,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 APP = "tarnvik"
 EXPECTED_LINES = [
@@ -89,6 +90,39 @@ def check(condition, message):
         failures.append(message)
 
 
+def answered(what, query):
+    # A query that does not answer within a second fails the check, and ends it: a program that
+    # hangs answers nothing more.
+    try:
+        return query()
+    except GLib.GError as error:
+        failures.append("%s did not answer within a second (%s)" % (what, error.message))
+        for failure in failures:
+            print("FAIL: " + failure)
+        sys.exit(1)
+
+
+def line_by_runs(text):
+    # As Orca builds the line it speaks: the text of each attribute run, from the first offset on.
+    line, offset = "", 0
+    while offset < text.characterCount:
+        _, start, end = text.getAttributeRun(offset, False)
+        line += text.getText(max(start, offset), end)
+        offset = max(end, offset + 1)
+    return line
+
+
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+
+
 app = wait_for(application, "the program on the accessibility bus")
 window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Tarnvik"), "the main window")
 
@@ -120,12 +154,56 @@ check(tolerance is not None and "labelled-by Tolerance" in relations(tolerance),
 unit = find(window, pyatspi.ROLE_COMBO_BOX, "Unit")
 check(unit is not None and text_of(unit) == "k\u03a9", "no unit drop-down showing k\u03a9")
 
-# A list item chosen through its action becomes the drop-down's item.
+# A list item chosen through its action becomes the drop-down's item; the dashes are said in
+# words.
 if tolerance is not None:
-    act(find(tolerance, pyatspi.ROLE_LIST_ITEM, "  5%"), "Toggle")
-    wait_for(lambda: text_of(tolerance) == "  5%", "the tolerance to become 5 %")
-    act(find(tolerance, pyatspi.ROLE_LIST_ITEM, "-----"), "Toggle")
-    wait_for(lambda: text_of(tolerance) == "-----", "the tolerance to go back to -----")
+    check(text_of(tolerance) == "no tolerance", "the tolerance reads %r" % text_of(tolerance))
+    none = find(tolerance, pyatspi.ROLE_LIST_ITEM, "no tolerance")
+    check(none is not None, "no list item says no tolerance")
+    if none is not None:
+        act(find(tolerance, pyatspi.ROLE_LIST_ITEM, "  5%"), "Toggle")
+        wait_for(lambda: text_of(tolerance) == "  5%", "the tolerance to become 5 %")
+        act(none, "Toggle")
+        wait_for(lambda: text_of(tolerance) == "no tolerance", "the tolerance to go back to none")
+
+# Every text query answers at once, whatever its offset and boundary, in the value field and in
+# the drop-downs; word navigation asks for the word at the end of the text.
+Atspi.set_timeout(1000, 15000)
+if value is not None:
+    value.queryEditableText().setTextContents("4,6")
+    wait_for(lambda: text_of(value) == "4,6", "the value field to read 4,6")
+for field in (value, unit, tolerance):
+    if field is None:
+        continue
+    text = field.queryText()
+    length = text.characterCount
+    for name, boundary in BOUNDARIES.items():
+        for offset in (-5, 0, 1, length, length + 7):
+            for kind in ("getTextBeforeOffset", "getTextAtOffset", "getTextAfterOffset"):
+                answered("%s %s at %d of %r" % (kind, name, offset, field.name),
+                         lambda: getattr(text, kind)(offset, boundary))
+if value is not None:
+    text = value.queryText()
+    for offset in (0, 1, 3):
+        word = answered("the word",
+                        lambda: text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START))
+        check(tuple(word) == ("4,6", 0, 3), "the word at %d is %r" % (offset, tuple(word)))
+    character = tuple(text.getTextAtOffset(1, pyatspi.TEXT_BOUNDARY_CHAR))
+    check(character == (",", 1, 2), "the character at 1 is %r" % (character,))
+    check(answered("the length", lambda: value.queryText().characterCount) == 3,
+          "the value field no longer reads 4,6")
+
+    # The field read back as a screen reader reads it when the focus lands on it: the line at
+    # the caret, split into its attribute runs.
+    for typed in ("4,6", "4.6", "150", ""):
+        value.queryEditableText().setTextContents(typed)
+        wait_for(lambda: text_of(value) == typed, "the value field to read %r" % typed)
+        caret = text.caretOffset
+        line = answered("the line",
+                        lambda: text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START))
+        check(line[0] == typed, "the line at the caret reads %r for %r" % (line[0], typed))
+        check(line_by_runs(text) == typed,
+              "the attribute runs read %r for %r" % (line_by_runs(text), typed))
 
 # The determine job through actions alone.
 mode = find(window, pyatspi.ROLE_RADIO_BUTTON, "Determine resistance value")

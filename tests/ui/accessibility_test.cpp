@@ -2,6 +2,7 @@
 // What assistive technology finds: colour names for people who cannot tell the colours apart,
 // and names, labels and groups for people who hear the window rather than see it.
 #include "ui/aboutnotice.h"
+#include "ui/help.h"
 #include "ui/resistors.h"
 
 #include "boxanswerer.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -177,9 +179,10 @@ private Q_SLOTS:
             { "btGo", "Go!" }, { "btReset", "Reset" } };
         for (const auto& [name, text] : named)
             QCOMPARE(accessibleName(opened.widget(name)), QString::fromUtf8(text));
-        // The drop-downs show their item as value and as text, where screen readers look.
+        // The drop-downs show their item as value and as text, where screen readers look, the
+        // dashes in words.
         for (const auto& [name, item] : { std::pair { "cbUResistance", u"k\u03A9"_qs },
-                 std::pair { "cbTolerance", u"-----"_qs } }) {
+                 std::pair { "cbTolerance", u"no tolerance"_qs } }) {
             QAccessibleInterface* face = Face(opened.widget(name));
             QCOMPARE(face->role(), QAccessible::ComboBox);
             QCOMPARE(face->text(QAccessible::Value), item);
@@ -293,11 +296,11 @@ private Q_SLOTS:
         } else {
             QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("4,6"));
         }
-        QWidget* notice = opened.widget("resultsNotice");
+        QWidget* notice = opened.widget("announcement");
         QCOMPARE(Face(notice)->role(), QAccessible::Notification);
-        QCOMPARE(Face(notice)->text(QAccessible::Name), QStringLiteral("Results"));
         const ShowWatch watch(notice);
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
+        QCOMPARE(Face(notice)->text(QAccessible::Name), QStringLiteral("Results"));
         QCOMPARE(opened.lines().size(), determine ? 6 : 2);
         // Qt tells assistive technology of each showing, and screen readers speak a notification
         // as it shows; the install test reads the notice through the real bridge.
@@ -305,6 +308,121 @@ private Q_SLOTS:
         // Nobody sees it or reaches it by key or mouse.
         QVERIFY(notice->size().isEmpty());
         QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    }
+
+    void tabbingIntoTheEmptyValueFieldTellsOfNoSelection()
+    {
+        BoxAnswerer boxes;
+        OpenedWindow opened;
+        opened.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+        opened.widget("rbResistor")->setFocus(Qt::TabFocusReason);
+        // Qt tells screen readers of each selection change, before it tells them of the focus,
+        // and they then move their focus without a word.
+        const QSignalSpy selections(opened.widget("edResistance"), SIGNAL(selectionChanged()));
+        QTest::keyClick(opened.widget("rbResistor"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), opened.widget("edResistance"));
+        QCOMPARE(selections.count(), 0);
+        // With a text, Tab still selects it all.
+        QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("4,6"));
+        QTest::keyClick(opened.widget("edResistance"), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(opened.widget("edResistance")->property("selectedText").toString(), u"4,6"_qs);
+    }
+
+    // What each action by key makes a screen reader say, once; RESULTS stands for the lines of
+    // the results box.
+    void eachChangeIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<bool>("determine");
+        QTest::addColumn<QByteArray>("focus");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("said");
+        const auto row = [](const char* name, bool determine, const char* focus,
+                             const QList<int>& keys, const QStringList& said) {
+            QTest::newRow(name) << determine << QByteArray(focus) << keys << said;
+        };
+        row("unit, Down", false, "cbUResistance", { Qt::Key_Down }, { u"M\u03A9"_qs });
+        row("unit, G", false, "cbUResistance", { Qt::Key_G }, { u"G\u03A9"_qs });
+        row("tolerance, Up and Down", true, "cbTolerance", { Qt::Key_Up, Qt::Key_Down },
+            { "20%", "no tolerance" });
+        row("tolerance, 5", false, "cbTolerance", { Qt::Key_5 }, { "5%" });
+        row("tolerance, Down past the last item", false, "cbTolerance", { Qt::Key_Down }, {});
+        row("four rings", true, "rbResistance", { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_G },
+            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "ring 4: gold" });
+        QList<int> everyColour;
+        QStringList everyColourSaid;
+        for (const PaletteKey& palette : kPaletteKeys) {
+            everyColour << palette.key << Qt::Key_Backspace;
+            everyColourSaid << u"ring 1: "_qs + QString::fromLatin1(palette.colour)
+                            << "ring 1 cleared";
+        }
+        row("every colour, each cleared", true, "btClear", everyColour, everyColourSaid);
+        row("a fifth colour", true, "btGo",
+            { Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_G, Qt::Key_S },
+            { "ring 1: brown", "ring 2: black", "ring 3: red", "ring 4: gold",
+                "four rings already" });
+        row("Clear with no ring", true, "btGo", { Qt::Key_Backspace }, { "no ring to clear" });
+        row("keys in the find mode", false, "btGo", { Qt::Key_4, Qt::Key_Backspace }, {});
+        row("Reset", true, "btReset", { Qt::Key_1, Qt::Key_Space }, { "ring 1: brown", "reset" });
+        row("Go! finds", false, "edResistance",
+            { Qt::Key_4, Qt::Key_Comma, Qt::Key_6, Qt::Key_Return }, { "RESULTS" });
+        // After Go! the count starts again, which the next colour tells.
+        row("Go! determines, then ring 1 again", true, "btGo",
+            { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_Space, Qt::Key_1 },
+            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "RESULTS", "ring 1: brown" });
+    }
+    void eachChangeIsAnnouncedOnce()
+    {
+        QFETCH(bool, determine);
+        QFETCH(QByteArray, focus);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, said);
+        BoxAnswerer boxes;
+        OpenedWindow opened;
+        opened.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+        if (determine)
+            QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
+        opened.widget(focus.constData())->setFocus(Qt::TabFocusReason);
+        QVERIFY(opened.widget("announcement"));
+        const ShowWatch watch(opened.widget("announcement"));
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        said.replaceInStrings(u"RESULTS"_qs, opened.lines().join(u'\n'));
+        QCOMPARE(watch.descriptions, said);
+    }
+
+    void theAboutNoticeAndTheHelpAreAnnouncedAsTheyShow()
+    {
+        BoxAnswerer boxes;
+        OpenedWindow opened;
+        opened.dir.write("help.txt", "HELP\n\nKEYBOARD\nF1 opens this window.");
+        TfHelp help;
+        QVERIFY(opened.widget("announcement"));
+        const ShowWatch said(opened.widget("announcement"));
+        opened.window->findChild<QAction*>("mMenuHelpAbout")->trigger();
+        QCOMPARE(said.descriptions.size(), 1);
+        QVERIFY2(said.descriptions[0].startsWith(u"Electronics application:\nTarnvik calculator\n"
+                                                 u"\nVersion 1.0"_qs),
+            qPrintable(said.descriptions[0]));
+        QCOMPARE(Face(opened.widget("announcement"))->text(QAccessible::Name),
+            QStringLiteral("About Tarnvik"));
+
+        // The help's text is said each time the help window opens.
+        QVERIFY(help.findChild<QWidget*>("announcement"));
+        const ShowWatch helpSaid(help.findChild<QWidget*>("announcement"));
+        for (int opening = 1; opening <= 2; ++opening) {
+            opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+            help.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&help));
+            QCOMPARE(helpSaid.descriptions.size(), opening);
+            QCOMPARE(helpSaid.descriptions.back(), u"HELP\n\nKEYBOARD\nF1 opens this window."_qs);
+            opened.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+            opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+            QVERIFY(!help.isVisible());
+        }
     }
 
     void theNoticesCloseButtonCanBePressed()

@@ -164,7 +164,10 @@ private Q_SLOTS:
         QCOMPARE(boxes.seen.size(), reported ? 1 : 0);
         QCOMPARE(help.isVisible(), !reported);
         if (reported) {
-            QCOMPARE(boxes.seen[0].text, "Unable to open file \"help.txt\"." + kReportEnd);
+            QCOMPARE(boxes.seen[0].text,
+                QStringLiteral("Unable to open file \"help.txt\" in %1.")
+                        .arg(QDir::toNativeSeparators(QDir::currentPath()))
+                    + kReportEnd);
         } else {
             const QString text = help.findChild<QPlainTextEdit*>("memoHelp")->toPlainText();
             QCOMPARE(text.size() > 0, bytes.size() > 0);

@@ -132,10 +132,11 @@ private Q_SLOTS:
             BoxAnswerer boxes({ QMessageBox::Ok });
             choose("mMenuHelpHelp");
             QCOMPARE(boxes.seen.size(), 1);
+            // The report names the folder the file was looked for in, as the table's does.
             QCOMPARE(boxes.seen[0].text,
-                QStringLiteral(
-                    "Unable to open file \"help.txt\".\n\nPress OK to ignore and risk data "
-                    "corruption.\nPress Abort to kill the program."));
+                QStringLiteral("Unable to open file \"help.txt\" in %1.\n\nPress OK to ignore and "
+                               "risk data corruption.\nPress Abort to kill the program.")
+                    .arg(QDir::toNativeSeparators(QDir::currentPath())));
             QCOMPARE(boxes.seen[0].buttons, QMessageBox::Ok | QMessageBox::Abort);
         }
         QVERIFY(!m_help->isVisible());

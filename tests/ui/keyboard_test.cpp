@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Both jobs by keyboard alone: the palette keys, Backspace for Clear, Enter on buttons and in the
-// value field, Alt+F and Alt+H for the menus, F1 and Escape for the help window and the notice.
+// value field, letters and digits in the drop-downs, Alt+F, Alt+H and F10 for the menus, F1 and
+// Escape for the help window and the notice, and the keys that scroll the help.
 #include "ui/help.h"
 #include "ui/resistors.h"
 
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -54,7 +56,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("focus");
         QTest::addColumn<bool>("keypad");
-        for (const char* focus : { "rbResistance", "btGo", "cbTolerance", "memoResults" })
+        for (const char* focus : { "rbResistance", "btGo", "btReset", "memoResults" })
             QTest::newRow(focus) << QByteArray(focus) << false;
         QTest::newRow("keypad digits") << QByteArray("btClear") << true;
     }
@@ -116,6 +118,42 @@ private Q_SLOTS:
         // Nothing was counted either: in the determine mode the next press paints the first ring.
         determineMode();
         QCOMPARE(RingsTaken(m_window), 0);
+    }
+
+    // As in any drop-down, a letter or digit picks the next item that starts with it.
+    void lettersAndDigitsPickItemsInTheDropDowns_data()
+    {
+        QTest::addColumn<QByteArray>("dropDown");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("item");
+        const auto row = [](const char* name, const char* dropDown, const QList<int>& keys,
+                             const QString& item) {
+            QTest::newRow(name) << QByteArray(dropDown) << keys << item;
+        };
+        row("G picks G\u03A9", "cbUResistance", { Qt::Key_G }, u"G\u03A9"_qs);
+        row("M picks M\u03A9", "cbUResistance", { Qt::Key_M }, u"M\u03A9"_qs);
+        row("G then K", "cbUResistance", { Qt::Key_G, Qt::Key_K }, u"k\u03A9"_qs);
+        row("5 picks 5 %", "cbTolerance", { Qt::Key_5 }, u"  5%"_qs);
+        row("1 twice picks 10 %", "cbTolerance", { Qt::Key_1, Qt::Key_1 }, u"10%"_qs);
+        row("2 three times comes round", "cbTolerance", { Qt::Key_2, Qt::Key_2, Qt::Key_2 },
+            u"  2%"_qs);
+        row("S matches nothing", "cbTolerance", { Qt::Key_S }, u"-----"_qs);
+    }
+    void lettersAndDigitsPickItemsInTheDropDowns()
+    {
+        QFETCH(QByteArray, dropDown);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, item);
+        BoxAnswerer boxes;
+        determineMode();
+        focusOn(dropDown.constData());
+        for (int key : keys)
+            type(Qt::Key(key));
+        QCOMPARE(widget(dropDown.constData())->property("currentText").toString(), item);
+        // The palette keys paint nothing there.
+        QCOMPARE(shownRings(), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(RingsTaken(m_window), 0);
+        QCOMPARE(QApplication::focusWidget(), widget(dropDown.constData()));
     }
 
     void theValueFieldKeepsItsKeys_data()
@@ -284,7 +322,6 @@ private Q_SLOTS:
     void altAndTheFirstLetterOpenTheMenus()
     {
         QFETCH(QByteArray, focus);
-        BoxAnswerer boxes;
         for (const auto& [key, menu] :
             { std::pair { Qt::Key_F, "mMenuFile" }, std::pair { Qt::Key_H, "mMenuHelp" } }) {
             focusOn(focus.constData());
@@ -293,6 +330,36 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
+        // Each opens with its first item active, so that Return chooses it, and Down the next.
+        BoxAnswerer boxes;
+        m_opened->dir.write("help.txt", "Help text\n");
+        TfHelp help;
+        auto* about = m_window->findChild<QWidget*>("pAbout");
+        type(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QVERIFY(help.isVisible());
+        QVERIFY(!about->isVisible());
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        focusOn(focus.constData());
+        type(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QVERIFY(about->isVisible());
+        QVERIFY(help.isVisible());
+        // F10 opens the first menu, at its first item.
+        focusOn(focus.constData());
+        type(Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), m_window->findChild<QMenu*>("mMenuFile"));
+        QCOMPARE(m_window->findChild<QMenu*>("mMenuFile")->activeAction(),
+            m_window->findChild<QAction*>("mMenuFileExit"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The Help item shows its key.
+        QCOMPARE(
+            m_window->findChild<QAction*>("mMenuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
         // The captions show no mnemonic.
         QStringList captions;
         for (const QAction* action : m_window->menuBar()->actions())
@@ -331,6 +398,57 @@ private Q_SLOTS:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         type(Qt::Key_F1);
+        QVERIFY(help.isVisible());
+    }
+
+    // The text is no tab stop, so the scrolling keys scroll it wherever the focus is in the window.
+    void theHelpScrollsByKeyboard_data()
+    {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::newRow("on Close") << QByteArray("btClose");
+        QTest::newRow("in the text") << QByteArray("memoHelp");
+    }
+    void theHelpScrollsByKeyboard()
+    {
+        QFETCH(QByteArray, focus);
+        BoxAnswerer boxes;
+        QByteArray text;
+        for (int line = 1; line <= 140; ++line)
+            text += "line " + QByteArray::number(line) + '\n';
+        text += "KEYBOARD";
+        m_opened->dir.write("help.txt", text);
+        TfHelp help;
+        type(Qt::Key_F1);
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
+        QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
+        help.findChild<QWidget*>(focus.constData())->setFocus(Qt::MouseFocusReason);
+        const auto lastLineShown = [memo] {
+            return memo->cursorForPosition(memo->viewport()->rect().bottomLeft())
+                .block()
+                .text()
+                .startsWith(u"KEYBOARD"_qs);
+        };
+        const auto firstLine
+            = [memo] { return memo->cursorForPosition(QPoint(0, 0)).block().text(); };
+        QCOMPARE(firstLine(), u"line 1"_qs);
+        type(Qt::Key_Down);
+        QCOMPARE(firstLine(), u"line 2"_qs);
+        type(Qt::Key_PageDown);
+        const QString afterPage = firstLine();
+        QVERIFY2(afterPage.mid(5).toInt() > 20, qPrintable(afterPage));
+        type(Qt::Key_PageUp);
+        type(Qt::Key_Up);
+        QCOMPARE(firstLine(), u"line 1"_qs);
+        for (const auto& [toEnd, toStart] :
+            { std::pair { QKeyCombination(Qt::Key_End), QKeyCombination(Qt::Key_Home) },
+                std::pair { Qt::CTRL | Qt::Key_End, Qt::CTRL | Qt::Key_Home } }) {
+            type(toEnd.key(), toEnd.keyboardModifiers());
+            QVERIFY(lastLineShown());
+            type(toStart.key(), toStart.keyboardModifiers());
+            QCOMPARE(firstLine(), u"line 1"_qs);
+        }
         QVERIFY(help.isVisible());
     }
 

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "ui/announcement.h"
+
+#include "ui/accessiblerole.h"
+
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
+Announcement::Announcement(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("announcement"));
+    GiveAccessibleRole(this, QAccessible::Notification);
+    // No size: it is never seen and never takes a click.
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Announcement::say(const QString& text, const QString& title)
+{
+    if (text.isEmpty())
+        return;
+    setAccessibleName(title);
+    setAccessibleDescription(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, title.isEmpty() ? text : title + u'\n' + text);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Screen readers speak a notification as it appears.
+    hide();
+    show();
+#endif
+}
