@@ -87,9 +87,8 @@ AboutNotice::AboutNotice(QWidget* owner)
     connect(close, &QAbstractButton::clicked, this, &QWidget::hide);
     // A shortcut of the owner's window, since the notice never takes the focus itself; a key
     // sent to the notice reaches it too.
-    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), owner);
-    m_escape->setEnabled(false);
-    connect(m_escape, &QShortcut::activated, this, &QWidget::hide);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), owner);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 }
 
 void AboutNotice::setTitle(const QString& title)
@@ -145,18 +144,6 @@ void AboutNotice::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     hide();
-}
-
-void AboutNotice::showEvent(QShowEvent* event)
-{
-    m_escape->setEnabled(true);
-    QWidget::showEvent(event);
-}
-
-void AboutNotice::hideEvent(QHideEvent* event)
-{
-    m_escape->setEnabled(false);
-    QWidget::hideEvent(event);
 }
 
 void AboutNotice::paintEvent(QPaintEvent*)

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QLabel;
-class QShortcut;
 
 class AboutNotice : public QWidget
 {
@@ -23,8 +22,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The title and the text at the notice's font where they show whole, else at the largest
@@ -32,8 +29,6 @@ private:
     void fitText();
     void setTextFont(const QFont& text);
 
-    // Escape, enabled while the notice shows, so that it takes the key from nobody otherwise.
-    QShortcut* m_escape = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_body = nullptr;
 };

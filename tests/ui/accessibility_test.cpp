@@ -84,7 +84,6 @@ private:
 private Q_SLOTS:
     void squaresAndRingsAreNamedByColour()
     {
-        BoxAnswerer boxes;
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -166,7 +165,6 @@ private Q_SLOTS:
     void controlsAreNamedAndLabelled()
     {
         QFETCH(bool, determine);
-        BoxAnswerer boxes;
         OpenedWindow opened;
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
         if (determine)
@@ -206,7 +204,6 @@ private Q_SLOTS:
     void drawingsAreGroupsAndNothingFocusableIsNameless()
     {
         QFETCH(bool, determine);
-        BoxAnswerer boxes;
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -243,7 +240,6 @@ private Q_SLOTS:
 
     void itemsChosenThroughTheirActionBecomeTheDropDownsItem()
     {
-        BoxAnswerer boxes;
         OpenedWindow opened;
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
         auto* tolerance = opened.window->findChild<QComboBox*>("cbTolerance");
@@ -286,7 +282,6 @@ private Q_SLOTS:
     void goAnnouncesTheResults()
     {
         QFETCH(bool, determine);
-        BoxAnswerer boxes;
         OpenedWindow opened;
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
         if (determine) {
@@ -312,7 +307,6 @@ private Q_SLOTS:
 
     void tabbingIntoTheEmptyValueFieldTellsOfNoSelection()
     {
-        BoxAnswerer boxes;
         OpenedWindow opened;
         opened.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
@@ -348,6 +342,9 @@ private Q_SLOTS:
             { "20%", "no tolerance" });
         row("tolerance, 5", false, "cbTolerance", { Qt::Key_5 }, { "5%" });
         row("tolerance, Down past the last item", false, "cbTolerance", { Qt::Key_Down }, {});
+        // A key pressed again at once paints the next ring too.
+        row("one key twice", true, "rbResistance", { Qt::Key_1, Qt::Key_1 },
+            { "ring 1: brown", "ring 2: brown" });
         row("four rings", true, "rbResistance", { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_G },
             { "ring 1: yellow", "ring 2: violet", "ring 3: red", "ring 4: gold" });
         QList<int> everyColour;
@@ -367,6 +364,8 @@ private Q_SLOTS:
         row("Reset", true, "btReset", { Qt::Key_1, Qt::Key_Space }, { "ring 1: brown", "reset" });
         row("Go! finds", false, "edResistance",
             { Qt::Key_4, Qt::Key_Comma, Qt::Key_6, Qt::Key_Return }, { "RESULTS" });
+        row("Go! twice", false, "edResistance", { Qt::Key_4, Qt::Key_Return, Qt::Key_Return },
+            { "RESULTS", "RESULTS" });
         // After Go! the count starts again, which the next colour tells.
         row("Go! determines, then ring 1 again", true, "btGo",
             { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_Space, Qt::Key_1 },
@@ -378,7 +377,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, focus);
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, said);
-        BoxAnswerer boxes;
         OpenedWindow opened;
         opened.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
@@ -395,7 +393,6 @@ private Q_SLOTS:
 
     void theAboutNoticeAndTheHelpAreAnnouncedAsTheyShow()
     {
-        BoxAnswerer boxes;
         OpenedWindow opened;
         opened.dir.write("help.txt", "HELP\n\nKEYBOARD\nF1 opens this window.");
         TfHelp help;

@@ -82,7 +82,6 @@ private Q_SLOTS:
 
     void helpTogglesAndReadsOnce()
     {
-        BoxAnswerer boxes;
         choose("mMenuHelpHelp");
         QVERIFY(m_help->isVisible());
         QCOMPARE(helpText(), QStringLiteral("first\nsecond"));

@@ -30,7 +30,6 @@ private:
 private Q_SLOTS:
     void findPaintsTheResultRings()
     {
-        BoxAnswerer boxes;
         QTest::keyClicks(widget("edResistance"), QStringLiteral("4,6"));
         // From "-----" three steps up is "  5%".
         for (int i = 0; i < 3; ++i)
@@ -74,7 +73,6 @@ private Q_SLOTS:
 
     void determineDecodesPressedSquares()
     {
-        BoxAnswerer boxes;
         press("rbResistance");
         press("shYellow");
         press("shViolet", Qt::RightButton);
@@ -118,7 +116,6 @@ private Q_SLOTS:
 
     void findAfterRingsEmptiesThemAndShowsTheResistor()
     {
-        BoxAnswerer boxes;
         press("rbResistance");
         press("shBrown");
         press("shBlack");

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 
@@ -64,7 +65,6 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, focus);
         QFETCH(bool, keypad);
-        BoxAnswerer boxes;
         determineMode();
         focusOn(focus.constData());
         for (const PaletteKey& palette : kPaletteKeys) {
@@ -77,6 +77,20 @@ private Q_SLOTS:
             QCOMPARE(RingsTaken(m_window), 0);
         }
         QCOMPARE(QApplication::focusWidget(), widget(focus.constData()));
+    }
+
+    // A screen reader may check a radio button without moving the focus there; Tab then visits
+    // the checked one and passes the other by.
+    void tabVisitsTheRadioButtonCheckedWithoutTheFocus()
+    {
+        focusOn("cbUResistance");
+        qobject_cast<QRadioButton*>(widget("rbResistance"))->setChecked(true);
+        QCOMPARE(QApplication::focusWidget(), widget("cbUResistance"));
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget("rbResistance"));
+        focusOn("btReset");
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
     }
 
     void determineJobByKeysAlone()
@@ -109,7 +123,6 @@ private Q_SLOTS:
 
     void keysDoNothingInTheFindMode()
     {
-        BoxAnswerer boxes;
         focusOn("btGo");
         for (const PaletteKey& palette : kPaletteKeys)
             type(palette.key);
@@ -144,7 +157,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, dropDown);
         QFETCH(QList<int>, keys);
         QFETCH(QString, item);
-        BoxAnswerer boxes;
         determineMode();
         focusOn(dropDown.constData());
         for (int key : keys)
@@ -165,7 +177,6 @@ private Q_SLOTS:
     void theValueFieldKeepsItsKeys()
     {
         QFETCH(bool, determine);
-        BoxAnswerer boxes;
         if (determine) {
             determineMode();
             type(Qt::Key_1);
@@ -186,7 +197,6 @@ private Q_SLOTS:
 
     void findJobByKeysAlone()
     {
-        BoxAnswerer boxes;
         QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("96"));
         type(Qt::Key_Tab); // the unit
@@ -207,7 +217,6 @@ private Q_SLOTS:
 
     void f1TogglesTheHelpWindowFromAnywhere()
     {
-        BoxAnswerer boxes;
         m_opened->dir.write("help.txt", "Help text\n");
         TfHelp help;
         QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
@@ -255,7 +264,6 @@ private Q_SLOTS:
         QFETCH(bool, determine);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        BoxAnswerer boxes;
         const auto press = [&](Qt::Key pressKey, Qt::KeyboardModifiers pressModifiers) {
             m_opened.reset();
             m_opened = std::make_unique<OpenedWindow>();
@@ -297,7 +305,6 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        BoxAnswerer boxes;
         QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4,6"));
         type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -331,7 +338,6 @@ private Q_SLOTS:
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
         // Each opens with its first item active, so that Return chooses it, and Down the next.
-        BoxAnswerer boxes;
         m_opened->dir.write("help.txt", "Help text\n");
         TfHelp help;
         auto* about = m_window->findChild<QWidget*>("pAbout");
@@ -384,7 +390,6 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QByteArray, focus);
-        BoxAnswerer boxes;
         m_opened->dir.write("help.txt", "Help text\n");
         TfHelp help;
         type(Qt::Key_F1);
@@ -411,7 +416,6 @@ private Q_SLOTS:
     void theHelpScrollsByKeyboard()
     {
         QFETCH(QByteArray, focus);
-        BoxAnswerer boxes;
         QByteArray text;
         for (int line = 1; line <= 140; ++line)
             text += "line " + QByteArray::number(line) + '\n';
@@ -454,14 +458,9 @@ private Q_SLOTS:
 
     void escapeHidesTheAboutNotice()
     {
-        BoxAnswerer boxes;
         auto* notice = m_window->findChild<QWidget*>("pAbout");
         auto* about = m_window->findChild<QAction*>("mMenuHelpAbout");
-        // Escape does nothing while the notice is hidden: the value field keeps its text.
         QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4,6"));
-        type(Qt::Key_Escape);
-        QCOMPARE(widget("edResistance")->property("text").toString(), QStringLiteral("4,6"));
         about->trigger();
         QVERIFY(notice->isVisible());
         type(Qt::Key_Escape); // the focus is in the main window

@@ -135,7 +135,6 @@ class MainWindowTest : public QObject
 private Q_SLOTS:
     void opensWithItsLayout()
     {
-        BoxAnswerer boxes;
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -325,7 +324,6 @@ private Q_SLOTS:
 
     void findWritesThePointOfThePointLocale()
     {
-        BoxAnswerer boxes;
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
