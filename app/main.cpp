@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "ui/applicationsetup.h"
 #include "ui/help.h"
 #include "ui/resistors.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr char kRoleProperty[] = "tarnvikAccessibleRole";
 
-QAccessibleInterface* RoleFactory(const QString& className, QObject* object)
+} // namespace
+
+QAccessibleInterface* RoleAccessibleFactory(const QString& className, QObject* object)
 {
     // Only plain widgets, so that no widget class loses the interface Qt gives it.
     if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
@@ -21,11 +23,7 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object)
         static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
 }
 
-} // namespace
-
 void GiveAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(&RoleFactory), true);
-    Q_UNUSED(factoryInstalled);
     widget->setProperty(kRoleProperty, int(role));
 }

@@ -8,3 +8,6 @@ class QWidget;
 
 // Only before anything has asked for the widget's accessible interface, which Qt keeps.
 void GiveAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// The interfaces of the widgets given a role, for QAccessible::installFactory.
+QAccessibleInterface* RoleAccessibleFactory(const QString& className, QObject* object);

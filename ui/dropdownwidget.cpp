@@ -134,6 +134,8 @@ bool PicksItem(const QKeyEvent* key)
         && key->text().front().isLetterOrNumber();
 }
 
+} // namespace
+
 QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object)
 {
     auto* dropDown = qobject_cast<DropDownWidget*>(object);
@@ -142,15 +144,10 @@ QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObjec
     return nullptr;
 }
 
-} // namespace
-
 DropDownWidget::DropDownWidget(const QStringList& items, int itemHeight, QWidget* parent)
     : QComboBox(parent)
     , m_itemHeight(itemHeight)
 {
-    static const bool factoryInstalled
-        = (QAccessible::installFactory(&DropDownAccessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
     addItems(items);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+class QAccessibleInterface;
+
 class DropDownWidget : public QComboBox, public engine::DropDown
 {
     Q_OBJECT
@@ -37,3 +39,6 @@ private:
     bool m_heightSet = false;
     bool m_listWatched = false;
 };
+
+// The DropDownWidget's accessible interface, for QAccessible::installFactory.
+QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object);

@@ -160,6 +160,8 @@ private:
     }
 };
 
+} // namespace
+
 QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* object)
 {
     auto* edit = qobject_cast<EditWidget*>(object);
@@ -168,14 +170,9 @@ QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* o
     return nullptr;
 }
 
-} // namespace
-
 EditWidget::EditWidget(QWidget* parent)
     : QLineEdit(parent)
 {
-    static const bool factoryInstalled
-        = (QAccessible::installFactory(&EditAccessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event)

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+class QAccessibleInterface;
+
 class EditWidget : public QLineEdit, public engine::Edit
 {
     Q_OBJECT
@@ -18,3 +20,6 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
+
+// The EditWidget's accessible interface, for QAccessible::installFactory.
+QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* object);

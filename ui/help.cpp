@@ -5,9 +5,10 @@
 #include "ui/announcement.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
-#include "ui/startup.h"
 #include "ui/utf8.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -21,6 +22,53 @@
 #include <algorithm>
 
 TfHelp* fHelp = nullptr;
+
+// Keeps a text box's new font from reaching its text until its window is first shown, or until
+// release() when it is filled: laying out even the empty help box loads a monospaced face that
+// start-up never draws.
+class HeldFontChange : public QObject
+{
+public:
+    HeldFontChange(QWidget* box, QWidget* window);
+    void release();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_box;
+    QWidget* m_window;
+    bool m_held = true;
+};
+
+HeldFontChange::HeldFontChange(QWidget* box, QWidget* window)
+    : QObject(box)
+    , m_box(box)
+    , m_window(window)
+{
+    box->installEventFilter(this);
+    window->installEventFilter(this);
+}
+
+void HeldFontChange::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    m_box->removeEventFilter(this);
+    m_window->removeEventFilter(this);
+    QEvent change(QEvent::FontChange);
+    QCoreApplication::sendEvent(m_box, &change);
+}
+
+bool HeldFontChange::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_box && event->type() == QEvent::FontChange)
+        return m_held;
+    if (watched == m_window && event->type() == QEvent::Show)
+        release();
+    return false;
+}
 
 namespace {
 

@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/interfacefont.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QToolTip>
+#include <QWidget>
+
+#include <vector>
 
 QFont InterfaceFont(QFont font)
 {
@@ -15,3 +24,80 @@ QFont InterfaceFont(QFont font)
     }
     return font;
 }
+
+void UseInterfaceFont()
+{
+    const QFont menu = QApplication::font(QMenu::staticMetaObject.className());
+    const QFont box = QApplication::font(QMessageBox::staticMetaObject.className());
+    const QFont tip = QToolTip::font();
+    const QFont help = QApplication::font("TfHelp");
+    // QGuiApplication's setter, unlike QApplication's, keeps the class fonts of the platform.
+    QGuiApplication::setFont(InterfaceFont(QGuiApplication::font()));
+    QApplication::setFont(menu, QMenu::staticMetaObject.className());
+    QApplication::setFont(box, QMessageBox::staticMetaObject.className());
+    QToolTip::setFont(tip);
+    QApplication::setFont(help, "TfHelp");
+}
+
+namespace {
+
+// The widgets that keep their window's text size, given it again whenever the window's font
+// changes, since a platform theme may set the application's font only once the window shows.
+class WindowFontSize : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WindowFontSize(QWidget* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    void keep(QWidget* widget)
+    {
+        m_widgets.emplace_back(widget);
+        give(widget);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::FontChange) {
+            for (const QPointer<QWidget>& widget : m_widgets) {
+                if (widget)
+                    give(widget);
+            }
+        }
+        return false;
+    }
+
+private:
+    // Only the size is the widget's own: face and style follow the window's.
+    void give(QWidget* widget) const
+    {
+        const QFont window = m_window->font();
+        QFont size;
+        if (window.pixelSize() > 0)
+            size.setPixelSize(window.pixelSize());
+        else
+            size.setPointSizeF(window.pointSizeF());
+        widget->setFont(size);
+    }
+
+    QWidget* m_window;
+    std::vector<QPointer<QWidget>> m_widgets;
+};
+
+} // namespace
+
+void KeepWindowFont(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    auto* sizes = window->findChild<WindowFontSize*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!sizes)
+        sizes = new WindowFontSize(window);
+    sizes->keep(widget);
+}
+
+#include "interfacefont.moc"

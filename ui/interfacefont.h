@@ -1,9 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The face of the program's interface.
+// The face and text sizes of the program's interface.
 #pragma once
 
 #include <QFont>
 
+class QWidget;
+
 // A face narrow enough for the captions to fit their fixed widths: the system's on Windows,
 // a metric twin of a common office font elsewhere.
 QFont InterfaceFont(QFont font);
+
+// The interface face as the application's font, set once for every window: Qt's line edits and
+// text boxes lay their empty text out once in the application's font while they are built, so a
+// font that the main window never shows would load a face for nothing. Menus, message boxes,
+// tooltips and the help window keep the font they had.
+void UseInterfaceFont();
+
+// Gives a widget of the 17-px client area the window's normal size, now and whenever the
+// window's font changes: the large size is inherited from the client as each widget is built, so
+// that no text widget lays its text out a second time, and the few normal-sized widgets take
+// theirs here.
+void KeepWindowFont(QWidget* widget);

@@ -15,13 +15,13 @@
 #include "ui/editwidget.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
+#include "ui/interfacefont.h"
 #include "ui/modalmessageboxes.h"
 #include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/resultsboxwidget.h"
 #include "ui/shapewidget.h"
-#include "ui/startup.h"
 #include "ui/utf8.h"
 
 #include <QEvent>
@@ -72,8 +72,8 @@ template <typename List> QStringList ItemTexts(const List& list)
     return items;
 }
 
-// Large text comes from the client area, inherited as each widget is built (see startup.h);
-// the other widgets keep the window's normal size.
+// Large text comes from the client area, inherited as each widget is built (see
+// ui/interfacefont.h); the other widgets keep the window's normal size.
 enum class TextSize { Large, Normal };
 
 void Place(QWidget* widget, const QString& name, QRect geometry, TextSize size)

@@ -3,7 +3,7 @@
 // closed at once, so that a test fails instead of hanging in the box's event loop.
 #pragma once
 
-#include "ui/startup.h"
+#include "ui/applicationsetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,6 @@
 // The interface face as the application's font, and the windows that keep the font they had.
 #include "ui/help.h"
 #include "ui/interfacefont.h"
-#include "ui/startup.h"
 
 #include "boxanswerer.h"
 

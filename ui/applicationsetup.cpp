@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "ui/applicationsetup.h"
+
+#include "ui/accessiblerole.h"
+#include "ui/dropdownwidget.h"
+#include "ui/editwidget.h"
+#include "ui/interfacefont.h"
+#include "ui/wholepixelstyle.h"
+#include "ui/windowicon.h"
+
+#include <QAccessible>
+
+void SetUpApplication()
+{
+    UseInterfaceFont();
+    UseWholePixelFrames();
+    UseWindowIcon();
+    for (const QAccessible::InterfaceFactory factory :
+        { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory })
+        QAccessible::installFactory(factory);
+}
