@@ -3,13 +3,21 @@
 set(TARNVIK_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.svg)
 # The sizes Windows asks an icon for, from small list views up to the Explorer's largest view.
 set(TARNVIK_ICON_SIZES 16 20 24 32 40 48 64 256)
+# The window's icon leaves out the largest: a window manager takes every size it is given, and
+# decoding and sending 256 pixels square costs start-up more than all the others together.
+set(TARNVIK_WINDOW_ICON_SIZES ${TARNVIK_ICON_SIZES})
+list(REMOVE_ITEM TARNVIK_WINDOW_ICON_SIZES 256)
 find_program(TARNVIK_RSVG_CONVERT rsvg-convert REQUIRED)
 
-# tarnvik_icon_pngs(VAR DIR): custom commands that render the icon at every size into DIR as
-# <size>.png; VAR receives the files.
+# tarnvik_icon_pngs(VAR DIR [SIZE...]): custom commands that render the icon at every size (or
+# at the sizes given) into DIR as <size>.png; VAR receives the files.
 function(tarnvik_icon_pngs var dir)
+    set(sizes ${ARGN})
+    if(NOT sizes)
+        set(sizes ${TARNVIK_ICON_SIZES})
+    endif()
     set(pngs)
-    foreach(size IN LISTS TARNVIK_ICON_SIZES)
+    foreach(size IN LISTS sizes)
         set(png ${dir}/${size}.png)
         add_custom_command(OUTPUT ${png}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}

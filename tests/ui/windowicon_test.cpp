@@ -19,8 +19,9 @@ private Q_SLOTS:
     {
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
+        // The largest, for the Explorer's largest view, is in the .ico only.
         const QList<QSize> expected = { { 16, 16 }, { 20, 20 }, { 24, 24 }, { 32, 32 }, { 40, 40 },
-            { 48, 48 }, { 64, 64 }, { 256, 256 } };
+            { 48, 48 }, { 64, 64 } };
         QList<QSize> sizes = icon.availableSizes();
         std::ranges::sort(sizes, {}, &QSize::width);
         QCOMPARE(sizes, expected);
@@ -32,7 +33,7 @@ private Q_SLOTS:
         QCOMPARE(help.windowIcon().cacheKey(), icon.cacheKey());
     }
 
-    // Points of the SVG's 128-unit drawing, taken at twice the scale in the largest rendering.
+    // Points of the SVG's 128-unit drawing, taken at half the scale in the window's largest rendering.
     void theIconIsTheSvgsDrawing()
     {
         struct Point
@@ -42,16 +43,16 @@ private Q_SLOTS:
             QColor color;
         };
         const Point points[] = {
-            { "corner", 2, 2, QColor(0, 0, 0, 0) },
-            { "above the body", 128, 40, QColor(0, 0, 0, 0) },
-            { "lead wire", 8, 128, QColor(0x3c, 0x3c, 0x3c) },
-            { "body", 56, 128, QColor(0xcd, 0x85, 0x3f) },
-            { "first ring, yellow", 77, 128, QColor(0xff, 0xff, 0x00) },
-            { "second ring, violet", 109, 128, QColor(0xff, 0x00, 0xff) },
-            { "third ring, red", 141, 128, QColor(0xff, 0x00, 0x00) },
-            { "tolerance ring, gold", 181, 128, QColor(0xff, 0xd7, 0x00) },
+            { "corner", 0, 0, QColor(0, 0, 0, 0) },
+            { "above the body", 32, 10, QColor(0, 0, 0, 0) },
+            { "lead wire", 2, 32, QColor(0x3c, 0x3c, 0x3c) },
+            { "body", 14, 32, QColor(0xcd, 0x85, 0x3f) },
+            { "first ring, yellow", 19, 32, QColor(0xff, 0xff, 0x00) },
+            { "second ring, violet", 27, 32, QColor(0xff, 0x00, 0xff) },
+            { "third ring, red", 35, 32, QColor(0xff, 0x00, 0x00) },
+            { "tolerance ring, gold", 45, 32, QColor(0xff, 0xd7, 0x00) },
         };
-        const QImage image = QApplication::windowIcon().pixmap(256, 256).toImage().convertToFormat(
+        const QImage image = QApplication::windowIcon().pixmap(64, 64).toImage().convertToFormat(
             QImage::Format_ARGB32);
         for (const Point& point : points) {
             const QColor seen = image.pixelColor(point.x, point.y);
