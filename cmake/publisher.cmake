@@ -1,7 +1,18 @@
-# Who publishes Tarnvik, as its LICENSE says: TARNVIK_COPYRIGHT is the licence's copyright line,
-# TARNVIK_COMPANY the holder it names.
+# Who publishes Tarnvik and when, as its LICENSE and its AppStream release list say:
+# TARNVIK_COPYRIGHT is the licence's copyright line, TARNVIK_COMPANY the holder it names, and
+# TARNVIK_RELEASE_DATE the newest release's date as people write it ("22 December 2026").
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TARNVIK_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 string(REGEX REPLACE "^Copyright \\([cC]\\) [0-9, -]+ " "" TARNVIK_COMPANY "${TARNVIK_COPYRIGHT}")
 if(TARNVIK_COMPANY STREQUAL TARNVIK_COPYRIGHT OR TARNVIK_COMPANY STREQUAL "")
     message(FATAL_ERROR "LICENSE has no line 'Copyright (c) YEAR HOLDER'")
 endif()
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml release_line
+    REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"" LIMIT_COUNT 1)
+if(NOT release_line MATCHES "date=\"([0-9]+)-([0-9]+)-([0-9]+)\"")
+    message(FATAL_ERROR "the metainfo lists no release ${PROJECT_VERSION} with its date")
+endif()
+set(months January February March April May June July August September October November December)
+math(EXPR month "${CMAKE_MATCH_2} - 1")
+math(EXPR day "${CMAKE_MATCH_3}")
+list(GET months ${month} month)
+set(TARNVIK_RELEASE_DATE "${day} ${month} ${CMAKE_MATCH_1}")

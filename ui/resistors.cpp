@@ -20,6 +20,7 @@
 #include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
 #include "ui/radiobuttonwidget.h"
+#include "ui/release.h"
 #include "ui/resultsboxwidget.h"
 #include "ui/shapewidget.h"
 #include "ui/utf8.h"
@@ -40,8 +41,15 @@ constexpr QPoint kPosition { 262, 152 };
 constexpr int kLargeFont = 17;
 constexpr int kItemHeight = 23;
 
-const QString kVersionLine
-    = QStringLiteral("Version 1.0, by the Tarnvik developers, released 22 December 2026");
+// The licence names the publisher at the start of a sentence; the line names it in one.
+QString VersionLine()
+{
+    QString publisher = QString::fromUtf8(kReleasePublisher);
+    if (publisher.startsWith(QLatin1String("The ")))
+        publisher[0] = u't';
+    return QStringLiteral("Version %1, by %2, released %3")
+        .arg(QLatin1String(kReleaseVersion), publisher, QString::fromUtf8(kReleaseDate));
+}
 
 constexpr int kSquareLefts[engine::kColorCount]
     = { 38, 80, 120, 160, 200, 240, 280, 320, 360, 400, 440, 480 };
@@ -436,7 +444,7 @@ void TfResistors::mMenuHelpAboutClick()
     }
     const QString title = QStringLiteral("About Tarnvik");
     const QString text
-        = QStringLiteral("Electronics application:\rTarnvik calculator\r\r") + kVersionLine;
+        = QStringLiteral("Electronics application:\rTarnvik calculator\r\r") + VersionLine();
     pAbout->setTitle(title);
     pAbout->setText(text);
     pAbout->showNotice();
