@@ -38,7 +38,7 @@ void HideResultResistor(const ResistorsForm& form)
 {
     for (Shape* shape : form.resultBody)
         shape->setShown(false);
-    for (int ring = 1; ring <= kInputRingCount; ++ring) {
+    for (int ring = 1; ring <= kRingCount; ++ring) {
         form.resultRing(ring).setShown(false);
         form.resultRing(ring).setFillColor(clBody);
     }

@@ -149,7 +149,7 @@ void ShowResultResistor(const ResistorsForm& form)
 {
     for (Shape* shape : form.resultBody)
         shape->setShown(true);
-    for (int ring = 1; ring <= kInputRingCount; ++ring)
+    for (int ring = 1; ring <= kRingCount; ++ring)
         form.resultRing(ring).setShown(true);
 }
 
@@ -158,7 +158,7 @@ void ShowResultResistor(const ResistorsForm& form)
 void FindStandard(const ResistorsForm& form, const StdValues& stdValues)
 {
     ShowResultResistor(form);
-    for (int ring = 1; ring <= kInputRingCount; ++ring)
+    for (int ring = 1; ring <= kRingCount; ++ring)
         form.inputRing(ring).setFillColor(clBody);
 
     const double R = ReadResistanceEntry(form.edResistance->typedText());

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-inline constexpr int kInputRingCount = 4;
+// The rings of each drawn resistor: the four to decode, and the four of the standard resistor.
+inline constexpr int kRingCount = 4;
 
 struct ResistorsForm
 {
@@ -24,11 +25,11 @@ struct ResistorsForm
     // The palette squares in code order.
     std::array<Shape*, kColorCount> colorShapes {};
     // Input rings shRing1 to shRing4, then result rings shRRing1 to shRRing4.
-    std::array<Shape*, 2 * kInputRingCount> ringShapes {};
+    std::array<Shape*, 2 * kRingCount> ringShapes {};
     MessageBoxes* messages = nullptr;
 
     Shape& inputRing(int ring) const { return *ringShapes[ring - 1]; }
-    Shape& resultRing(int ring) const { return *ringShapes[kInputRingCount + ring - 1]; }
+    Shape& resultRing(int ring) const { return *ringShapes[kRingCount + ring - 1]; }
     Rgb colorOf(ColorCode code) const { return colorShapes[code]->fillColor(); }
 };
 

@@ -16,10 +16,10 @@ void RingColorClick(const ResistorsForm& form, std::int32_t& count, std::int32_t
         }
         return;
     }
-    if (count >= kInputRingCount || code < 0 || code >= kColorCount)
+    if (count >= kRingCount || code < 0 || code >= kColorCount)
         return;
     ++count;
-    if (count == kInputRingCount && !ToleranceOfCode(code)) {
+    if (count == kRingCount && !ToleranceOfCode(code)) {
         form.messages->show("Invalid color",
             std::string(colorNames[code]) + " is n/a for 4th ring!", MessageKind::Error);
         --count;
@@ -30,7 +30,7 @@ void RingColorClick(const ResistorsForm& form, std::int32_t& count, std::int32_t
 
 void ResetRings(const ResistorsForm& form, std::int32_t& ringCount)
 {
-    for (int ring = 1; ring <= kInputRingCount; ++ring) {
+    for (int ring = 1; ring <= kRingCount; ++ring) {
         form.inputRing(ring).setFillColor(clBody);
         form.resultRing(ring).setFillColor(clBody);
     }

@@ -53,8 +53,8 @@ QString VersionLine()
 
 constexpr int kSquareLefts[engine::kColorCount]
     = { 38, 80, 120, 160, 200, 240, 280, 320, 360, 400, 440, 480 };
-constexpr int kInputRingLefts[engine::kInputRingCount] = { 299, 316, 333, 352 };
-constexpr int kResultRingLefts[engine::kInputRingCount] = { 474, 491, 508, 527 };
+constexpr int kInputRingLefts[engine::kRingCount] = { 299, 316, 333, 352 };
+constexpr int kResultRingLefts[engine::kRingCount] = { 474, 491, 508, 527 };
 
 // shBlack, shBrown, ... shSilver.
 QString SquareName(engine::ColorCode code)
@@ -121,7 +121,7 @@ ShapeWidget* AddShape(QWidget* parent, const QString& name, QRect geometry, engi
 struct DrawnResistor
 {
     std::array<ShapeWidget*, 3> bodyAndLeads;
-    std::array<ShapeWidget*, engine::kInputRingCount> rings;
+    std::array<ShapeWidget*, engine::kRingCount> rings;
 };
 
 struct NamedRect
@@ -132,7 +132,7 @@ struct NamedRect
 
 DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString& groupText,
     NamedRect body, NamedRect leftLead, NamedRect rightLead,
-    const int (&ringLefts)[engine::kInputRingCount], const char* ringPrefix)
+    const int (&ringLefts)[engine::kRingCount], const char* ringPrefix)
 {
     // The group draws nothing and covers the body and leads, so that its shapes keep their
     // places in the client area.
@@ -152,7 +152,7 @@ DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString&
     resistor.bodyAndLeads = { add(body, engine::clBody, QStringLiteral("body")),
         AsLead(add(leftLead, engine::clLead, QStringLiteral("lead"))),
         AsLead(add(rightLead, engine::clLead, QStringLiteral("lead"))) };
-    for (int i = 0; i < engine::kInputRingCount; ++i) {
+    for (int i = 0; i < engine::kRingCount; ++i) {
         const QRect ring(ringLefts[i], body.geometry.top(), 10, body.geometry.height());
         resistor.rings[i] = AddShape(area, ringPrefix + QString::number(i + 1),
             ring.translated(-origin), engine::clBody, ShapeWidget::Naming::ByColor);
@@ -309,8 +309,8 @@ void TfResistors::createResultControls(QWidget* client)
             { "Shape4", { 465, 264, 81, 28 } }, { "Shape5", { 441, 276, 25, 4 } },
             { "Shape6", { 545, 276, 25, 4 } }, kResultRingLefts, "shRRing");
     std::copy(result.bodyAndLeads.begin(), result.bodyAndLeads.end(), m_form.resultBody.begin());
-    std::copy(result.rings.begin(), result.rings.end(),
-        m_form.ringShapes.begin() + engine::kInputRingCount);
+    std::copy(
+        result.rings.begin(), result.rings.end(), m_form.ringShapes.begin() + engine::kRingCount);
 
     auto* btGo = new QPushButton(QStringLiteral("Go!"), client);
     Place(btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, TextSize::Normal);
@@ -413,7 +413,7 @@ void TfResistors::announceRings(std::int32_t before, std::int32_t code)
         said = QStringLiteral("ring %1 cleared").arg(before);
     } else if (code == engine::kClearRing) {
         said = QStringLiteral("no ring to clear");
-    } else if (m_ringCount == engine::kInputRingCount) {
+    } else if (m_ringCount == engine::kRingCount) {
         said = QStringLiteral("four rings already");
     }
     // Otherwise the error box has said why the ring stays empty.
