@@ -4,17 +4,12 @@
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
+#include "palettekeys.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-
-namespace {
-
-const QColor kBody(205, 133, 63);
-
-} // namespace
 
 class JobsTest : public OpenedWindowTest
 {
@@ -39,8 +34,7 @@ private Q_SLOTS:
             QStringList({ u" Resistance = 4,6 k\u03A9"_qs,
                 u" Nearest standard resistance = 4,7 k\u03A9"_qs }));
         QCOMPARE(shownRings("shRRing"),
-            QList<QColor>({ QColor(255, 255, 0), QColor(255, 0, 255), QColor(255, 0, 0),
-                QColor(255, 215, 0) }));
+            QList<QColor>({ Shown("yellow"), Shown("violet"), Shown("red"), Shown("gold") }));
         QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
     }
 
@@ -81,8 +75,7 @@ private Q_SLOTS:
         press("shBlue"); // a fifth colour is ignored
         QCOMPARE(RingsTaken(m_window), 4);
         QCOMPARE(shownRings("shRing"),
-            QList<QColor>({ QColor(255, 255, 0), QColor(255, 0, 255), QColor(255, 0, 0),
-                QColor(255, 215, 0) }));
+            QList<QColor>({ Shown("yellow"), Shown("violet"), Shown("red"), Shown("gold") }));
         press("btGo");
         QCOMPARE(lines(),
             QStringList({ " 1st ring = yellow; 1st digit value = 4",
@@ -100,7 +93,7 @@ private Q_SLOTS:
         press("shBrown");
         press("shBlack");
         press("btClear");
-        QCOMPARE(shownRings("shRing"), QList<QColor>({ QColor(165, 42, 42), kBody, kBody, kBody }));
+        QCOMPARE(shownRings("shRing"), QList<QColor>({ Shown("brown"), kBody, kBody, kBody }));
         press("shBlack");
         press("shRed");
         press("shWhite");
@@ -131,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
         QCOMPARE(lines().last(), u" Nearest standard resistance = 2200 \u03A9 = 2,2 k\u03A9"_qs);
         QCOMPARE(shownRings("shRRing"),
-            QList<QColor>({ QColor(255, 0, 0), QColor(255, 0, 0), QColor(255, 0, 0), kBody }));
+            QList<QColor>({ Shown("red"), Shown("red"), Shown("red"), kBody }));
     }
 
     void noEntryBringsUpTheErrorReport_data()

@@ -19,12 +19,11 @@
 
 namespace {
 
-const QColor kBody(205, 133, 63);
-const QColor kYellow(255, 255, 0);
-const QColor kViolet(255, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGold(255, 215, 0);
-const QColor kBrown(165, 42, 42);
+const QColor kYellow = Shown("yellow");
+const QColor kViolet = Shown("violet");
+const QColor kRed = Shown("red");
+const QColor kGold = Shown("gold");
+const QColor kBrown = Shown("brown");
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "boxanswerer.h"
 #include "fixturedir.h"
 #include "openedwindow.h"
+#include "palettekeys.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -78,8 +79,6 @@ struct Fill
     QColor color;
 };
 
-const QColor kBody(205, 133, 63);
-
 const Fill kFills[] = {
     { "Shape1", kBody },
     { "Shape2", Qt::black },
@@ -89,18 +88,6 @@ const Fill kFills[] = {
     { "Shape4", kBody },
     { "shRRing1", kBody },
     { "shRRing4", kBody },
-    { "shBlack", QColor(0, 0, 0) },
-    { "shBrown", QColor(165, 42, 42) },
-    { "shRed", QColor(255, 0, 0) },
-    { "shOrange", QColor(255, 128, 0) },
-    { "shYellow", QColor(255, 255, 0) },
-    { "shGreen", QColor(0, 255, 0) },
-    { "shBlue", QColor(0, 0, 255) },
-    { "shViolet", QColor(255, 0, 255) },
-    { "shGray", QColor(128, 128, 128) },
-    { "shWhite", QColor(255, 255, 255) },
-    { "shGold", QColor(255, 215, 0) },
-    { "shSilver", QColor(192, 192, 192) },
 };
 
 QStringList Items(const QComboBox* box)
@@ -290,7 +277,10 @@ private Q_SLOTS:
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.centralWidget()->grab().toImage();
-        for (const auto& fill : kFills) {
+        QList<Fill> fills(std::begin(kFills), std::end(kFills));
+        for (const PaletteKey& square : kPaletteKeys)
+            fills.append({ square.square, square.shown });
+        for (const Fill& fill : fills) {
             const QRect shape = InClient(window.findChild<QWidget*>(fill.name));
             QCOMPARE(QColor(image.pixel(shape.center())), fill.color);
             QCOMPARE(QColor(image.pixel(shape.topLeft())), QColor(Qt::black));

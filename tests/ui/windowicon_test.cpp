@@ -33,7 +33,8 @@ private Q_SLOTS:
         QCOMPARE(help.windowIcon().cacheKey(), icon.cacheKey());
     }
 
-    // Points of the SVG's 128-unit drawing, taken at half the scale in the window's largest rendering.
+    // Points of the SVG's 128-unit drawing, taken at half the scale in the window's largest
+    // rendering.
     void theIconIsTheSvgsDrawing()
     {
         struct Point
