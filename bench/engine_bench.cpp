@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The engine's operations, each well under the 2 µs that a press of Go may take.
+// The time each of the engine's operations takes, as a press of Go! runs them.
 #include "engine/determineresistance.h"
 #include "engine/findstandard.h"
 #include "engine/integerentry.h"

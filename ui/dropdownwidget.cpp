@@ -54,11 +54,12 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(dropDown()->listView()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(dropDown()->watchedList())
+                          : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child->object() == dropDown()->listView() ? 0 : -1;
+        return child && child->object() == dropDown()->watchedList() ? 0 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
@@ -67,7 +68,7 @@ public:
     {
         if (actionName != showMenuAction() && actionName != pressAction())
             return;
-        if (dropDown()->listView()->isVisible())
+        if (dropDown()->watchedList()->isVisible())
             dropDown()->hidePopup();
         else
             dropDown()->showPopup();
@@ -200,11 +201,11 @@ void DropDownWidget::showPopup()
         setItemDelegate(new FixedHeightDelegate(m_itemHeight, this));
         m_heightSet = true;
     }
-    listView();
+    watchedList();
     QComboBox::showPopup();
 }
 
-QAbstractItemView* DropDownWidget::listView()
+QAbstractItemView* DropDownWidget::watchedList()
 {
     QAbstractItemView* list = view();
     if (!m_listWatched) {

@@ -19,9 +19,9 @@ public:
     QString spokenText() const;
     void showPopup() override;
 
-    // The open list; from the first call on, an item that assistive technology selects in it
-    // becomes the drop-down's item, as a click on it does.
-    QAbstractItemView* listView();
+    // The open list, watched from the first call on: an item that assistive technology selects
+    // in it becomes the drop-down's item, as a click on it does.
+    QAbstractItemView* watchedList();
 
 Q_SIGNALS:
     // The current item changed by a key while the list was closed.

@@ -76,22 +76,20 @@ constexpr QSize kClientSize { 1056, 523 };
 constexpr QPoint kPosition { 416, 257 };
 constexpr int kFontHeight = 15;
 
-// Consolas where there is one (every Windows); else the system's fixed font, unless that
-// resolves to a proportional face (under wine, whose "Courier New" is none), where the first
-// scalable fixed-pitch face takes its place.
+// Consolas where there is one (every Windows); else the system's fixed font, asked for as a
+// fixed-pitch face. Under wine that font is "Courier New", which may resolve to a proportional
+// face; there the first scalable fixed-pitch face takes its place.
 QFont HelpFont()
 {
     const QStringList families = QFontDatabase::families();
     QFont font = families.contains(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // Some platforms name a proportional face as their fixed font; the hint picks a real one.
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(kFontHeight);
 #ifdef Q_OS_WIN
-    // Resolving the font loads its face, which start-up elsewhere never needs; only there can
-    // the system's fixed font be a proportional one.
+    // Resolving the font loads its face, which start-up never needs elsewhere.
     if (!QFontInfo(font).fixedPitch()) {
         for (const QString& family : families) {
             if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {

@@ -27,7 +27,7 @@ std::vector<int> Filled(const StdValues& table)
     return values;
 }
 
-enum class Outcome { Read, InvalidInteger, TooMany, NotFound };
+enum class Outcome { Read, InvalidInteger, TooMany };
 
 struct FileCase
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Broken data files, tried as a new user would: each gives its answer quickly and the program
-// stays usable after OK.
+// Broken data files, tried as a new user would: each gives its answer and the program stays
+// usable after OK; a hang is ended by CTest's timeout.
 #include "ui/help.h"
 #include "ui/resistors.h"
 
@@ -10,16 +10,11 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
-
-// A guard against hangs, not a benchmark: the 50 MB help text takes about 2 s here, longer on a
-// loaded or sanitized build.
-constexpr qint64 kQuickly = 30'000; // milliseconds
 
 const QString kReportEnd = QStringLiteral(
     "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
@@ -92,10 +87,7 @@ private Q_SLOTS:
         dir.write("help.txt", "Help text\n");
 
         BoxAnswerer boxes({ QMessageBox::Ok });
-        QElapsedTimer clock;
-        clock.start();
         TfResistors window;
-        QVERIFY(clock.elapsed() < kQuickly);
         if (message.isEmpty()) {
             QCOMPARE(boxes.seen.size(), 0);
         } else {
@@ -157,10 +149,7 @@ private Q_SLOTS:
         TfHelp help;
         window.show();
         BoxAnswerer boxes({ QMessageBox::Ok });
-        QElapsedTimer clock;
-        clock.start();
         window.findChild<QAction*>("mMenuHelpHelp")->trigger();
-        QVERIFY2(clock.elapsed() < kQuickly, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(boxes.seen.size(), reported ? 1 : 0);
         QCOMPARE(help.isVisible(), !reported);
         if (reported) {
