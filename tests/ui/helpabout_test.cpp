@@ -6,6 +6,7 @@
 
 #include "boxanswerer.h"
 #include "fixturedir.h"
+#include "openedwindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,9 +21,10 @@ class HelpAboutTest : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<OpenedWindow> m_opened;
     FixtureDir* m_dir = nullptr;
     TfResistors* m_window = nullptr;
-    TfHelp* m_help = nullptr;
+    std::unique_ptr<TfHelp> m_help;
 
     void choose(const char* action) { m_window->findChild<QAction*>(action)->trigger(); }
     QString helpText() const
@@ -33,19 +35,17 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_dir = new FixtureDir;
-        m_dir->write("resistors.txt", FixtureDir::e24());
+        m_opened = std::make_unique<OpenedWindow>();
+        m_dir = &m_opened->dir;
+        m_window = m_opened->window.get();
         m_dir->write("help.txt", "first\r\nsecond\n");
-        m_window = new TfResistors;
-        m_help = new TfHelp;
-        m_window->show();
+        m_help = std::make_unique<TfHelp>();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     void cleanup()
     {
-        delete m_help;
-        delete m_window;
-        delete m_dir;
+        m_help.reset();
+        m_opened.reset();
     }
 
     void helpWindowLayout()
@@ -70,7 +70,7 @@ private Q_SLOTS:
         // At its fixed place where its whole frame fits the screen, else on the screen all the
         // same (ui_helpplacement_test has the screens).
         m_help->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_help));
+        QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
         const QRect frame = m_help->frameGeometry();
         const QSize margins = frame.size() - m_help->size();
         const QRect area = m_help->screen()->availableGeometry();
