@@ -30,7 +30,7 @@ std::string HelpText(std::string_view bytes)
 
 std::string ReadHelpText(const std::string& path)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadTextFile(path);
     if (!bytes)
         throw FileError("Unable to open file \"" + FileNameOf(path) + "\" in " + FolderOf(path));
     return HelpText(*bytes);

@@ -25,7 +25,7 @@ std::string NotFoundMessage(const std::string& path)
 
 void ReadStdValues(StdValues& table, const std::string& path)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadTextFile(path);
     if (!bytes)
         throw FileError(NotFoundMessage(path));
     ParseStdValues(table, *bytes, path);

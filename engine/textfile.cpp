@@ -24,7 +24,7 @@ std::string Utf8(const std::filesystem::path& path)
 
 // C streams rather than std::ifstream, because a file stream builds the whole std::locale, which
 // was a large share of the program's resident memory at start-up.
-std::optional<std::string> ReadFileBytes(const std::string& path)
+std::optional<std::string> ReadTextFile(const std::string& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -41,6 +41,8 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
         return std::nullopt;
     // A file that shrank while being read keeps what was there.
     bytes.resize(read);
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.erase(0, 3);
     return bytes;
 }
 

@@ -60,4 +60,12 @@ TEST(ReadHelpText, MissingFileOrDirectoryCannotBeOpenedInItsFolder)
     EXPECT_EQ(engine::ReadHelpText(dir.write("help.txt", "x\r\ny")), "x\ny");
 }
 
+// Notepad may start a text with a UTF-8 byte-order mark; only a mark there is left out.
+TEST(ReadHelpText, SkipsAByteOrderMarkFirst)
+{
+    TempDir dir;
+    EXPECT_EQ(engine::ReadHelpText(dir.write("help.txt", "\xEF\xBB\xBFHelp\r\n")), "Help");
+    EXPECT_EQ(engine::ReadHelpText(dir.write("help.txt", "a\n\xEF\xBB\xBF")), "a\n\xEF\xBB\xBF");
+}
+
 } // namespace

@@ -77,12 +77,16 @@ const FileCase kFiles[] = {
     // Control bytes are replaced in the quote; other bytes are quoted as they are.
     { "binary bytes", "\x01\x02\xFF\xFE\n", {}, Outcome::InvalidInteger,
         "\"\uFFFD\uFFFD\xFF\xFE\" is an invalid integer" },
-    { "byte-order mark",
+    { "byte-order mark first is skipped",
         "\xEF\xBB\xBF"
         "10\n11\n",
-        {}, Outcome::InvalidInteger,
+        { 10, 11 }, Outcome::Read },
+    { "byte-order mark later is a byte like any",
+        "10\n\xEF\xBB\xBF"
+        "11\n",
+        { 10 }, Outcome::InvalidInteger,
         "\"\xEF\xBB\xBF"
-        "10\" is an invalid integer" },
+        "11\" is an invalid integer" },
     { "NUL byte",
         std::string("10\n1\0"
                     "1\n",
