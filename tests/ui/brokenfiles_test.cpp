@@ -55,16 +55,20 @@ private Q_SLOTS:
         // The values before the invalid line stay in the table.
         row("invalid line", Kind::File, "10\n11\nabc\n12\n", "\"abc\" is an invalid integer.",
             u"1.1 k\u03A9"_qs);
-        // Bytes that are not UTF-8 reach the box as replacement characters, a byte-order mark as
-        // itself.
+        // Bytes that are not UTF-8 reach the box as replacement characters, a byte-order mark
+        // after the start as itself; one at the start is skipped.
         row("binary bytes", Kind::File, "\x01\x02\xFF\xFE\n",
             u"\"\uFFFD\uFFFD\uFFFD\uFFFD\" is an invalid integer."_qs, u"4.6 k\u03A9"_qs);
-        row("byte-order mark", Kind::File,
+        row("byte-order mark first", Kind::File,
             "\xEF\xBB\xBF"
             "10\n11\n",
+            {}, u"1.1 k\u03A9"_qs);
+        row("byte-order mark later", Kind::File,
+            "10\n\xEF\xBB\xBF"
+            "11\n",
             u"\"\uFEFF"
-            "10\" is an invalid integer."_qs,
-            u"4.6 k\u03A9"_qs);
+            "11\" is an invalid integer."_qs,
+            u"1 k\u03A9"_qs);
         row("more than 24", Kind::File, FixtureDir::e24() + "99\n",
             "resistors.txt holds more than 24 values.", u"4.7 k\u03A9"_qs);
         // Large files come quickly to their report.
