@@ -3,8 +3,14 @@
 # build_preset PRESET [PACKAGE...] (the same, then configure and build the CMake preset) and
 # as_root COMMAND... (the command as root, through sudo unless it is root already). Builds and
 # test runs use TARNVIK_JOBS jobs, one a processor unless it is set.
+# Whatever they make is dated from the last commit (SOURCE_DATE_EPOCH, unless it is set), so that
+# a build of the same commit gives the same bytes.
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 TARNVIK_JOBS="${TARNVIK_JOBS:-$(nproc)}"
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+fi
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
