@@ -7,7 +7,7 @@ source "$(dirname "$0")/preset.sh"
 build_preset package >&2
 cd build/package
 rm -f tarnvik_*.deb SHA256SUMS
-cpack -G DEB >&2
+reproducible_cpack -G DEB >&2
 deb=$(ls tarnvik_*.deb)
 sha256sum "$deb" >SHA256SUMS
 echo "$PWD/$deb"

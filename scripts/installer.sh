@@ -13,7 +13,8 @@ setup=$(realpath -m "${2:-$(sed -n 's/^ *!define OUTFILE "\(.*\)"$/\1/p' "$defin
 work="$(dirname "$setup")/installer"
 rm -rf "$work" "$setup"
 mkdir -p "$work"
-(cd "$work" && unzip -q "$zip")
+# The installer stores the files' times, which the zip holds as times of day in UTC.
+(cd "$work" && TZ=UTC unzip -q "$zip")
 stage=$(realpath "$work"/tarnvik-*-windows-x64)
 
 # The uninstaller deletes the files by name, and then each folder if it is empty, deepest first,

@@ -30,7 +30,7 @@ cmake --preset windows -DBUILD_TESTING=$tests
 cmake --build --preset windows --parallel "$TARNVIK_JOBS"
 if [ $tests = OFF ]; then
     say "packing the zip and the installer"
-    (cd build/windows && cpack -G ZIP >/dev/null)
+    (cd build/windows && reproducible_cpack -G ZIP >/dev/null)
     setup=$(bash scripts/installer.sh)
     bash scripts/winget.sh "$setup"
     (cd build/windows && sha256sum tarnvik-*-windows-x64.zip "$(basename "$setup")" >SHA256SUMS)
@@ -47,7 +47,7 @@ bash scripts/wine-prefix.sh build/wine 96 "$standin"
 ctest --preset windows
 
 say "packing the zip"
-(cd build/windows && cpack -G ZIP >/dev/null)
+(cd build/windows && reproducible_cpack -G ZIP >/dev/null)
 zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
 say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"

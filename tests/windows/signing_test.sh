@@ -27,9 +27,9 @@ openssl req -new -key key.pem -subj "/CN=Tarnvik expired signer" -out expired.cs
 openssl x509 -req -in expired.csr -key key.pem -days -1 -out expired.pem 2>/dev/null
 cd - >/dev/null
 
-# pack OUT CERT KEY [ZIP]: the zip packed into OUT and the installer built from it (from ZIP,
+# sign_and_pack OUT CERT KEY [ZIP]: the zip packed into OUT and the installer built from it (from ZIP,
 # if given, without packing), signed with CERT and KEY; their output goes to OUT/log.
-pack() {
+sign_and_pack() {
     local out=$work/$1
     mkdir -p "$out"
     export TARNVIK_SIGN_CERT=$work/$2 TARNVIK_SIGN_KEY=$work/$3
@@ -37,7 +37,7 @@ pack() {
         if [ -n "${4:-}" ]; then
             bash scripts/installer.sh "$4" "$out/setup.exe"
         else
-            cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" &&
+            reproducible_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" &&
                 bash scripts/installer.sh "$(ls "$out"/tarnvik-*-windows-x64.zip)" "$out/setup.exe"
         fi
     } >"$out/log" 2>&1
@@ -50,7 +50,7 @@ verify() {
         fail "$2 carries no valid signature: $(tail -n 5 "$work/verify.log")"
 }
 
-pack signed cert.pem key.pem || fail "signing failed: $(tail -n 20 "$work/signed/log")"
+sign_and_pack signed cert.pem key.pem || fail "signing failed: $(tail -n 20 "$work/signed/log")"
 mkdir "$work/unzipped" "$work/unzipped-unsigned"
 (cd "$work/unzipped" && unzip -q "$work"/signed/tarnvik-*-windows-x64.zip)
 (cd "$work/unzipped-unsigned" && unzip -q "$zip")
@@ -78,7 +78,7 @@ differing=$(cmp -l -n "$size" "$work/removed.exe" "$unsigned" | awk -v from=$che
 pass
 
 # Without a certificate the zip is the one packed with no signing step.
-cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/never" -D CPACK_PRE_BUILD_SCRIPTS= \
+reproducible_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/never" -D CPACK_PRE_BUILD_SCRIPTS= \
     >/dev/null
 cmp -s "$zip" "$(ls "$work"/never/tarnvik-*-windows-x64.zip)" ||
     fail "the unsigned zip differs from one packed without the signing step"
@@ -100,7 +100,7 @@ signed_zip=$(ls "$work"/signed/tarnvik-*-windows-x64.zip)
 while IFS='|' read -r case cert key message; do
     for from in "" "$signed_zip"; do
         out="$case${from:+-installer}"
-        if pack "$out" "$cert" "$key" "$from"; then
+        if sign_and_pack "$out" "$cert" "$key" "$from"; then
             fail "$out: signing with $cert and $key went through"
         fi
         grep -q "$message" "$work/$out/log" || fail "$out: no '$message' in: $(tail -n 8 "$work/$out/log")"
