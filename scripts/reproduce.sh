@@ -50,7 +50,9 @@ done
 say "both builds took $((SECONDS - start)) s"
 if [ ${#differing[@]} -gt 0 ]; then
     for name in "${differing[@]}"; do
-        diffoscope --text - "$work/first/$name" "$work/second/$name" || true
+        # Disassembled programs make megabytes of report; the first of them tell where it starts.
+        diffoscope --text - --max-text-report-size 300000 "$work/first/$name" "$work/second/$name" ||
+            true
     done
     say "the two builds differ in: ${differing[*]}"
     exit 1
