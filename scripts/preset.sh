@@ -2,8 +2,7 @@
 # install_missing [PACKAGE...] (the Debian packages of setup.sh and these, where missing),
 # build_preset PRESET [PACKAGE...] (the same, then configure and build the CMake preset),
 # reproducible_cpack (below) and as_root COMMAND... (the command as root, through sudo unless it
-# is root already). Builds and
-# test runs use TARNVIK_JOBS jobs, one a processor unless it is set.
+# is root already). Builds and test runs use TARNVIK_JOBS jobs, one a processor unless it is set.
 # Whatever they make is dated from the last commit (SOURCE_DATE_EPOCH, unless it is set), so that
 # a build of the same commit gives the same bytes.
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
