@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows (static, release, MinGW-w64 with posix threads) from Debian's own
-# qt6-base source package, once, into a cache folder outside the clone keyed by the Qt version;
-# prints that folder on its last line. Debian's host Qt serves as the host tools.
+# qt6-base source package, once, into a cache folder outside the clone keyed by the Qt version
+# and the build's recipe; prints that folder on its last line. Debian's host Qt serves as the
+# host tools.
 # TARNVIK_QT_CACHE overrides the cache's parent folder; TARNVIK_QT_JOBS the build's parallelism.
 # With --built it builds nothing and only tells, by its exit status, whether that Qt is there.
 set -euo pipefail
