@@ -19,8 +19,10 @@ start=$SECONDS
 build() {
     local name=$1 clone=$2
     say "$name: building $commit in $clone (umask $3, TZ=$4, LC_ALL=$5)"
-    git clone -q --no-checkout "$PWD" "$clone"
-    git -C "$clone" checkout -q "$commit"
+    # HEAD itself is fetched, which a detached or shallow checkout (as CI's may be) also offers.
+    git init -q "$clone"
+    git -C "$clone" fetch -q --depth 1 "$PWD" HEAD
+    git -C "$clone" checkout -q FETCH_HEAD
     mkdir -p "$work/home-$name" "$work/$name"
     (
         cd "$clone"
