@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Builds the Windows installer with Debian's NSIS from the files of the Windows zip, so that it
-# installs exactly what the zip holds, and prints its path. Run after the zip is packed.
-# Usage: scripts/installer.sh [ZIP]
+# installs exactly what the zip holds, and prints its path: SETUP, else the build's name for it.
+# Run after the zip is packed. Given TARNVIK_SIGN_CERT and TARNVIK_SIGN_KEY, the uninstaller and
+# the installer are signed as they are made (scripts/sign.sh); a failed signing leaves no
+# installer.
+# Usage: scripts/installer.sh [ZIP [SETUP]]
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
-work=build/windows/installer
-rm -rf "$work"
+defines="$PWD/build/windows/packaging/windows/installer/defines.nsh"
+setup=$(realpath -m "${2:-$(sed -n 's/^ *!define OUTFILE "\(.*\)"$/\1/p' "$defines")}")
+work="$(dirname "$setup")/installer"
+rm -rf "$work" "$setup"
 mkdir -p "$work"
-(cd "$work" && unzip -q "$zip")
+# The installer stores the files' times, which the zip holds as times of day in UTC.
+(cd "$work" && TZ=UTC unzip -q "$zip")
 stage=$(realpath "$work"/tarnvik-*-windows-x64)
 
 # The uninstaller deletes the files by name, and then each folder if it is empty, deepest first,
@@ -20,6 +26,12 @@ nsis_path() { sed 's|^\./||; s|/|\\|g'; }
         sed 's/.*/    RMDir "$INSTDIR\\&"/'
 } >"$work/uninstall-files.nsh"
 
-makensis -V2 -NOCD -DSTAGE="$stage" -DDEFINES="$PWD/build/windows/packaging/windows/installer/defines.nsh" \
-    -DUNINSTALL_FILES="$PWD/$work/uninstall-files.nsh" packaging/windows/installer.nsi >&2
-ls "$PWD"/build/windows/tarnvik-*-windows-x64-setup.exe
+sign=()
+if [ -n "${TARNVIK_SIGN_CERT:-}${TARNVIK_SIGN_KEY:-}" ]; then
+    sign=("-DSIGN=bash \"$PWD/scripts/sign.sh\"")
+fi
+# makensis leaves the installer behind when a signing after it fails.
+makensis -V2 -NOCD -DSTAGE="$stage" -DDEFINES="$defines" -DOUTFILE="$setup" "${sign[@]}" \
+    -DUNINSTALL_FILES="$work/uninstall-files.nsh" packaging/windows/installer.nsi >&2 ||
+    { rm -f "$setup"; exit 1; }
+echo "$setup"

@@ -2,24 +2,40 @@
 # The whole program for 64-bit Windows, built on Debian: Qt from Debian's own source once
 # (scripts/qt-windows.sh, cached outside the clone), then tarnvik.exe and its tests with
 # warnings as errors, the tests run under wine64 on a virtual X server, and the zip for users
-# in build/windows/, whose program is then driven under wine (scripts/wine-check.sh). With
-# --engine-only, just the engine and its tests, which need no Qt.
+# in build/windows/, whose program is then driven under wine (scripts/wine-check.sh), then the
+# installer, its test, the signing test, the winget manifest and SHA256SUMS of the zip and the
+# installer. With --engine-only, just the engine and its tests, which need no Qt; with
+# --outputs-only, the zip, the installer, the manifest and SHA256SUMS without any test.
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 say() { echo "windows: $*"; }
-packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip)
+packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip
+    osslsigncode python3-yaml)
 
 if [ "${1:-}" = --engine-only ]; then
     build_preset windows-engine "${packages[@]}"
     ctest --preset windows-engine
     exit 0
 fi
+tests=ON
+[ "${1:-}" = --outputs-only ] && tests=OFF
 install_missing "${packages[@]}"
 
 TARNVIK_WINDOWS_QT=$(bash scripts/qt-windows.sh | tail -n 1)
 export TARNVIK_WINDOWS_QT
 say "building with the Qt in $TARNVIK_WINDOWS_QT"
-build_preset windows
+# Outputs of an earlier run go first, so that none is taken for this run's.
+rm -f build/windows/tarnvik-*-windows-x64*.{zip,exe} build/windows/SHA256SUMS
+cmake --preset windows -DBUILD_TESTING=$tests
+cmake --build --preset windows --parallel "$TARNVIK_JOBS"
+if [ $tests = OFF ]; then
+    say "packing the zip and the installer"
+    (cd build/windows && reproducible_cpack -G ZIP >/dev/null)
+    setup=$(bash scripts/installer.sh)
+    bash scripts/winget.sh "$setup"
+    (cd build/windows && sha256sum tarnvik-*-windows-x64.zip "$(basename "$setup")" >SHA256SUMS)
+    exit 0
+fi
 
 # Some tests run on Qt's windows platform, which under wine needs a display.
 source scripts/virtual-display.sh
@@ -31,7 +47,7 @@ bash scripts/wine-prefix.sh build/wine 96 "$standin"
 ctest --preset windows
 
 say "packing the zip"
-(cd build/windows && cpack -G ZIP >/dev/null)
+(cd build/windows && reproducible_cpack -G ZIP >/dev/null)
 zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
 say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"
@@ -43,3 +59,7 @@ say "building the installer"
 setup=$(bash scripts/installer.sh "$zip")
 say "$setup: $(du -h "$setup" | cut -f1)"
 bash tests/windows/installer_test.sh "$setup" "$zip"
+bash tests/windows/signing_test.sh "$zip"
+bash scripts/winget.sh "$setup"
+(cd build/windows && sha256sum "$(basename "$zip")" "$(basename "$setup")" >SHA256SUMS)
+say "$(cat build/windows/SHA256SUMS)"

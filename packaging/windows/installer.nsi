@@ -1,7 +1,8 @@
 ; The installer of Tarnvik for 64-bit Windows: per user, with no administrator prompt, into the
 ; folder Windows keeps for programs installed per user. scripts/installer.sh builds it.
 ; From the command line: STAGE, the folder of the zip's files, and DEFINES and UNINSTALL_FILES,
-; the files that the build and the script write for it.
+; the files that the build and the script write for it; OUTFILE, where the installer goes, if
+; not where the build says; and SIGN, a command that signs the file it is given in place.
 Unicode true
 Target amd64-unicode
 !include "${DEFINES}"
@@ -17,6 +18,12 @@ Target amd64-unicode
 ; there before.
 !define MADE_FOLDER "InstallMadeFolder"
 !define MADE_APPS "InstallMadeUninstallKey"
+
+!ifdef SIGN
+    ; The uninstaller is signed before it goes into the installer, the installer once written.
+    !uninstfinalize '${SIGN} "%1"' = 0
+    !finalize '${SIGN} "%1"' = 0
+!endif
 
 Name "Tarnvik"
 OutFile "${OUTFILE}"

@@ -147,14 +147,13 @@ old="$work/old"
 mkdir -p "$old/stage"
 cp -r "$zipped/." "$old/stage/"
 echo "only in the older version" >"$old/stage/old.txt"
-sed 's/^!define VERSION "[^"]*"/!define VERSION "0.9.0"/; s/^!define VERSION4 .*/!define VERSION4 "0.9.0.0"/;
-    s|^!define OUTFILE .*|!define OUTFILE "'"$old"'/setup.exe"|' \
+sed 's/^!define VERSION "[^"]*"/!define VERSION "0.9.0"/; s/^!define VERSION4 .*/!define VERSION4 "0.9.0.0"/' \
     "$(dirname "$setup")/packaging/windows/installer/defines.nsh" >"$old/defines.nsh"
 {
     cat "$(dirname "$setup")/installer/uninstall-files.nsh"
     echo '    Delete "$INSTDIR\old.txt"'
 } >"$old/uninstall-files.nsh"
-makensis -V1 -NOCD -DSTAGE="$old/stage" -DDEFINES="$old/defines.nsh" \
+makensis -V1 -NOCD -DSTAGE="$old/stage" -DDEFINES="$old/defines.nsh" -DOUTFILE="$old/setup.exe" \
     -DUNINSTALL_FILES="$old/uninstall-files.nsh" packaging/windows/installer.nsi ||
     fail "the older installer did not build"
 tools='C:\Tools\Tarnvik'

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Packs the Windows zip as a user gets it and checks it: one top folder holding a stripped 64-bit
 # window program that needs no DLL beyond Windows' own, the data files as in data/, the README,
-# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in.
+# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in;
+# and no file of it names a path of the building machine.
 set -euo pipefail
 build_dir="$1"
 source_dir="$2"
 objdump="$3"
+qt_prefix="$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "zip: $*"; exit 1; }
@@ -38,6 +40,14 @@ while read -r dll; do
     esac
 done <<<"$dlls"
 echo "$dlls" | grep -qx 'kernel32.dll' || fail "imports no kernel32.dll: $dlls"
+# No path of the building machine, in either of the encodings that programs store text in.
+for path in "$source_dir" "$build_dir" "$qt_prefix" "$HOME"; do
+    for encoding in s l; do
+        found=$(find . -type f -exec strings -a -e $encoding --print-file-name {} + |
+            grep -F "$path" | head -n 3 || true)
+        [ -z "$found" ] || fail "the path $path is in $found"
+    done
+done
 
 # Every licence text that the third-party list names is there, and the main parts are listed.
 for text in $(sed -n 's/^  text://p' licences/THIRD-PARTY.txt); do
