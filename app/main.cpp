@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    UseBuiltInPluginsOnly();
     QApplication app(argc, argv);
     SetUpApplication();
     TfResistors mainWindow;

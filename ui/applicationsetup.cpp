@@ -9,6 +9,7 @@
 #include "ui/windowicon.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 void SetUpApplication()
 {
@@ -18,4 +19,11 @@ void SetUpApplication()
     for (const QAccessible::InterfaceFactory factory :
         { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory })
         QAccessible::installFactory(factory);
+}
+
+void UseBuiltInPluginsOnly()
+{
+#ifdef Q_OS_WIN
+    QCoreApplication::setLibraryPaths({});
+#endif
 }

@@ -5,3 +5,8 @@
 // The interface font, frames on whole device pixels, the window icon, and the accessible
 // interfaces of the program's own widgets. The program and its ui tests start alike.
 void SetUpApplication();
+
+// Before the application is made: on Windows, where every Qt plugin is built into the program,
+// no folder is searched for more, since the folder Qt was built for lies at the top of a drive,
+// where any user may create it.
+void UseBuiltInPluginsOnly();

@@ -122,6 +122,8 @@ enum class SetUp { AsTheProgram, Left };
 // test's environment (tests/ui/CMakeLists.txt).
 template <typename Test> int RunUiTest(int argc, char* argv[], SetUp setUp = SetUp::AsTheProgram)
 {
+    if (setUp == SetUp::AsTheProgram)
+        UseBuiltInPluginsOnly();
     QApplication app(argc, argv);
     if (setUp == SetUp::AsTheProgram)
         SetUpApplication();

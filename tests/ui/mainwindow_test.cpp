@@ -217,6 +217,17 @@ private Q_SLOTS:
         }
     }
 
+    // Every plugin of the Windows program is built in, and the folder Qt was built for may be
+    // anybody's; elsewhere the system's Qt finds its own plugins.
+    void searchesNoFolderForPluginsOnWindows()
+    {
+#ifdef Q_OS_WIN
+        QCOMPARE(QCoreApplication::libraryPaths(), QStringList());
+#else
+        QVERIFY(!QCoreApplication::libraryPaths().isEmpty());
+#endif
+    }
+
     void showsItsTextsAndDefaults()
     {
         OpenedWindow opened;
