@@ -3,4 +3,4 @@
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 build_preset asan
-QT_QPA_PLATFORM=offscreen ctest --preset asan --parallel "$TARNVIK_JOBS"
+ctest --preset asan --parallel "$TARNVIK_JOBS"

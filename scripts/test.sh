@@ -6,4 +6,4 @@ source "$(dirname "$0")/preset.sh"
 install_missing
 find app bench engine fuzz tests ui \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 build_preset ci
-QT_QPA_PLATFORM=offscreen ctest --preset ci --parallel "$TARNVIK_JOBS"
+ctest --preset ci --parallel "$TARNVIK_JOBS"
