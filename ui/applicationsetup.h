@@ -7,6 +7,6 @@
 void SetUpApplication();
 
 // Before the application is made: on Windows, where every Qt plugin is built into the program,
-// no folder is searched for more, since the folder Qt was built for lies at the top of a drive,
-// where any user may create it.
+// no folder but the program's own (which Qt adds) is searched for more, since the folder Qt was
+// built for lies at the top of a drive, where any user may create it.
 void UseBuiltInPluginsOnly();

@@ -218,11 +218,13 @@ private Q_SLOTS:
     }
 
     // Every plugin of the Windows program is built in, and the folder Qt was built for may be
-    // anybody's; elsewhere the system's Qt finds its own plugins.
+    // anybody's: only the program's own folder is left; elsewhere the system's Qt finds its own.
     void searchesNoFolderForPluginsOnWindows()
     {
 #ifdef Q_OS_WIN
-        QCOMPARE(QCoreApplication::libraryPaths(), QStringList());
+        // Qt adds the program's own folder once the application is made.
+        for (const QString& path : QCoreApplication::libraryPaths())
+            QCOMPARE(path, QCoreApplication::applicationDirPath());
 #else
         QVERIFY(!QCoreApplication::libraryPaths().isEmpty());
 #endif
