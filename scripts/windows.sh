@@ -24,8 +24,13 @@ install_missing "${packages[@]}"
 TARNVIK_WINDOWS_QT=$(bash scripts/qt-windows.sh | tail -n 1)
 export TARNVIK_WINDOWS_QT
 say "building with the Qt in $TARNVIK_WINDOWS_QT"
-# Outputs of an earlier run go first, so that none is taken for this run's.
+# Outputs of an earlier run go first, so that none is taken for this run's; a build tree
+# configured with another Qt would go on finding that one, so it starts afresh.
 rm -f build/windows/tarnvik-*-windows-x64*.{zip,exe} build/windows/SHA256SUMS
+cache=build/windows/CMakeCache.txt
+if [ -f "$cache" ] && ! grep -qxF "Qt6_DIR:PATH=$TARNVIK_WINDOWS_QT/lib/cmake/Qt6" "$cache"; then
+    rm -f "$cache"
+fi
 cmake --preset windows -DBUILD_TESTING=$tests
 cmake --build --preset windows --parallel "$TARNVIK_JOBS"
 if [ $tests = OFF ]; then
