@@ -70,7 +70,8 @@ private Q_SLOTS:
     void theDesktopEntryIsNamedOnLinux()
     {
 #ifdef Q_OS_LINUX
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tarnvik.Tarnvik"));
+        // The name of the entry that the package installs.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(TARNVIK_DESKTOP_ID));
 #else
         QSKIP("only Linux desktops match windows to their entries by this name");
 #endif
