@@ -29,6 +29,10 @@ start_virtual_display() {
         [ -s "$dir/display" ] && break
         sleep 0.1
     done
+    if [ ! -s "$dir/display" ]; then
+        echo "start_virtual_display: Xvfb gave no display within 10 s" >&2
+        return 1
+    fi
     export DISPLAY=":$(head -n 1 "$dir/display")"
     unset QT_QPA_PLATFORM
 }
