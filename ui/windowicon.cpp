@@ -7,8 +7,7 @@
 QIcon TarnvikIcon()
 {
     QIcon icon;
-    // Each size is its own rendering of the SVG, sharper than a scaled copy of one; the file
-    // name gives the size, so that no image is read before the icon is drawn.
+    // Each size is its own rendering of the SVG, sharper than a scaled copy of one.
     for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
         const int size = file.baseName().toInt();
         icon.addFile(file.filePath(), QSize(size, size));
