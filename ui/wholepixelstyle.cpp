@@ -4,7 +4,7 @@
 #include "ui/devicepixels.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -12,9 +12,27 @@
 
 namespace {
 
-// Fusion strokes a plain frame (the results box, the help text) with a pen one logical pixel
-// wide centred on the widget's edge; at 125 %, 150 % or 175 % that line falls between device
-// pixels and its left or bottom side vanishes.
+// The colour of a frame's sides as the style paints them, read where they fall on whole device
+// pixels: at the corner of a small image of the widget's scale. Invalid where it paints none.
+QColor FrameColor(const QStyle& style, QStyleOptionFrame frame, const QWidget* widget, qreal scale)
+{
+    frame.rect = QRect(0, 0, 8, 8);
+    QImage image(frame.rect.size() * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_Frame, &frame, &painter, widget);
+    painter.end();
+    const QColor side = image.pixelColor(0, image.height() / 2);
+    return side.alpha() == 0 ? QColor() : side;
+}
+
+// A plain frame (the results box, the help text, a drop-down's open list) loses a side, or leaves a
+// gap before what it encloses, at display scales above 100 %: Fusion strokes it with a pen one
+// logical pixel wide centred on the widget's edge, windowsvista scales its theme's border a device
+// pixel inside the edge or keeps it one device pixel thin. Wherever a logical pixel is not one
+// device pixel, such a frame is painted here as the band one logical pixel wide on whole device
+// pixels, in the style's own colour for it.
 class WholePixelStyle : public QProxyStyle
 {
 public:
@@ -23,15 +41,15 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        // A drop-down's open list keeps Fusion's own frame.
-        const bool dropDownList = widget && qobject_cast<const QComboBox*>(widget->parentWidget());
-        if (element != PE_Frame || dropDownList) {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const qreal scale = painter->device()->devicePixelRatio();
+        const QColor color = element == PE_Frame && frame && scale != 1
+            ? FrameColor(*baseStyle(), *frame, widget, scale)
+            : QColor();
+        if (color.isValid())
+            PaintFrame(*painter, option->rect, color);
+        else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        // Fusion's own frame colour: its outline, lightened.
-        PaintFrame(
-            *painter, option->rect, option->palette.window().color().darker(140).lighter(108));
     }
 };
 
@@ -40,6 +58,8 @@ public:
 void UseWholePixelFrames()
 {
     const QString name = QApplication::style()->name();
-    if (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-        QApplication::setStyle(new WholePixelStyle(QStyleFactory::create(name)));
+    for (const char* style : { "fusion", "windowsvista" }) {
+        if (name.compare(QLatin1String(style), Qt::CaseInsensitive) == 0)
+            QApplication::setStyle(new WholePixelStyle(QStyleFactory::create(name)));
+    }
 }

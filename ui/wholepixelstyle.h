@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The application's style, with the frames that Qt 6.4's Fusion style loses at fractional
-// display scales drawn on whole device pixels.
+// The application's style, with the plain frames that Qt 6.4's Fusion and Windows styles break at
+// display scales above 100 % drawn on whole device pixels.
 #pragma once
 
-// Wraps the application's style where it is Fusion; any other style is left as it is.
+// Wraps the application's style where it is Fusion or windowsvista; any other style is left as
+// it is.
 void UseWholePixelFrames();
