@@ -12,45 +12,100 @@
 
 namespace {
 
-// The colour of a frame's sides as the style paints them, read where they fall on whole device
-// pixels: at the corner of a small image of the widget's scale. Invalid where it paints none.
-QColor FrameColor(const QStyle& style, QStyleOptionFrame frame, const QWidget* widget, qreal scale)
+// The colour of the border that paint gives a control like the one of the option, read where the
+// border falls on whole device pixels: at the left edge of a small image of the widget's scale.
+// Invalid where it paints none.
+template <typename Option, typename Paint>
+QColor BorderColor(Option sample, qreal scale, const Paint& paint)
 {
-    frame.rect = QRect(0, 0, 8, 8);
-    QImage image(frame.rect.size() * scale, QImage::Format_ARGB32);
+    sample.rect = QRect(0, 0, 48, 24);
+    QImage image(sample.rect.size() * scale, QImage::Format_ARGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    style.drawPrimitive(QStyle::PE_Frame, &frame, &painter, widget);
+    paint(sample, painter);
     painter.end();
     const QColor side = image.pixelColor(0, image.height() / 2);
     return side.alpha() == 0 ? QColor() : side;
 }
 
-// A plain frame (the results box, the help text, a drop-down's open list) loses a side, or leaves a
-// gap before what it encloses, at display scales above 100 %: Fusion strokes it with a pen one
-// logical pixel wide centred on the widget's edge, windowsvista scales its theme's border a device
-// pixel inside the edge or keeps it one device pixel thin. Wherever a logical pixel is not one
-// device pixel, such a frame is painted here as the band one logical pixel wide on whole device
-// pixels, in the style's own colour for it.
+// Borders lose a side, or leave a gap before what they enclose, at display scales above 100 %.
+// Fusion strokes a plain frame (the results box, the help text, a drop-down's open list) with a
+// pen one logical pixel wide centred on the widget's edge. windowsvista draws its theme's borders
+// (of those, and of the value field, the drop-downs and the buttons) a device pixel larger than
+// the widget where it starts between device pixels, so that the far side is cut off, and one
+// device pixel thin. Wherever a logical pixel is not one device pixel, such a border is painted
+// here as the band one logical pixel wide on whole device pixels, in the style's own colour.
 class WholePixelStyle : public QProxyStyle
 {
 public:
-    using QProxyStyle::QProxyStyle;
+    // themed: the style draws the value field's, the drop-downs' and the buttons' borders from the
+    // theme too.
+    WholePixelStyle(QStyle* style, bool themed)
+        : QProxyStyle(style)
+        , m_themed(themed)
+    {
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const auto paint = [&](auto sample, QPainter& onImage) {
+            // windowsvista tells a text box by its object, and animates a value field's by it.
+            if (element != PE_Frame)
+                sample.styleObject = nullptr;
+            baseStyle()->drawPrimitive(element, &sample, &onImage, widget);
+        };
         const qreal scale = painter->device()->devicePixelRatio();
-        const QColor color = element == PE_Frame && frame && scale != 1
-            ? FrameColor(*baseStyle(), *frame, widget, scale)
-            : QColor();
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const bool border = element == PE_Frame || (m_themed && element == PE_FrameLineEdit);
+        const QColor color
+            = scale != 1 && frame && border ? BorderColor(*frame, scale, paint) : QColor();
         if (color.isValid())
             PaintFrame(*painter, option->rect, color);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (m_themed && element == CE_PushButtonBevel && button)
+            paintBorderOver(*button, painter, [&](auto sample, QPainter& onImage) {
+                baseStyle()->drawControl(element, &sample, &onImage, widget);
+            });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (m_themed && control == CC_ComboBox && box)
+            paintBorderOver(*box, painter, [&](auto sample, QPainter& onImage) {
+                baseStyle()->drawComplexControl(control, &sample, &onImage, widget);
+            });
+    }
+
+private:
+    // The band of a control's border over what the style painted of it, its face kept.
+    template <typename Option, typename Paint>
+    static void paintBorderOver(const Option& option, QPainter* painter, const Paint& paint)
+    {
+        const qreal scale = painter->device()->devicePixelRatio();
+        if (scale == 1)
+            return;
+        Option sample = option;
+        // Without its object, the sample starts no animation of the control's.
+        sample.styleObject = nullptr;
+        const QColor color = BorderColor(sample, scale, paint);
+        if (color.isValid())
+            PaintFrame(*painter, option.rect, color);
+    }
+
+    bool m_themed;
 };
 
 } // namespace
@@ -58,8 +113,7 @@ public:
 void UseWholePixelFrames()
 {
     const QString name = QApplication::style()->name();
-    for (const char* style : { "fusion", "windowsvista" }) {
-        if (name.compare(QLatin1String(style), Qt::CaseInsensitive) == 0)
-            QApplication::setStyle(new WholePixelStyle(QStyleFactory::create(name)));
-    }
+    const bool themed = name.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0;
+    if (themed || name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        QApplication::setStyle(new WholePixelStyle(QStyleFactory::create(name), themed));
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -290,6 +291,19 @@ Grab Shown(QWidget* window)
     return { window, window->screen()->grabWindow(window->winId()).toImage() };
 }
 
+// The menu bar's class font at the pixel size (0: the system's) until the guard ends: each size
+// moves the controls below the bar to another fraction of a device pixel.
+[[nodiscard]] auto MenuBarPixelSize(int size)
+{
+    const QFont before = QApplication::font("QMenuBar");
+    if (size > 0) {
+        QFont font = before;
+        font.setPixelSize(size);
+        QApplication::setFont(font, "QMenuBar");
+    }
+    return qScopeGuard([before] { QApplication::setFont(before, "QMenuBar"); });
+}
+
 // The window at the top left of its screen, where all of it can be read back even at 200 %.
 void ShowWholeOnScreen(QWidget* window)
 {
@@ -369,6 +383,16 @@ private:
             QTest::mouseClick(opened.widget(name), Qt::LeftButton);
     }
 
+    // The system's menu font and two other sizes, as other machines' faces give: the controls below
+    // the bar at other fractions of a device pixel each.
+    static void menuBarFonts()
+    {
+        QTest::addColumn<int>("menuPixelSize");
+        QTest::addRow("system menu font") << 0;
+        for (const int size : { 8, 15 })
+            QTest::addRow("%d-px menu font", size) << size;
+    }
+
 private Q_SLOTS:
     void shapesAreExactOnDevicePixels()
     {
@@ -388,8 +412,11 @@ private Q_SLOTS:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    void framesAreWholeOnEverySide_data() { menuBarFonts(); }
     void framesAreWholeOnEverySide()
     {
+        QFETCH(int, menuPixelSize);
+        const auto menuFont = MenuBarPixelSize(menuPixelSize);
         OpenedWindow opened;
         ShowWholeOnScreen(opened.window.get());
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
@@ -421,10 +448,13 @@ private Q_SLOTS:
     }
 
     // The results box and the drop-downs' open lists: a frame around a view that fills the rest.
+    void plainFramesMeetWhatTheyEnclose_data() { menuBarFonts(); }
     void plainFramesMeetWhatTheyEnclose()
     {
+        QFETCH(int, menuPixelSize);
         // The lists shown at once, not rolled out.
         QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+        const auto menuFont = MenuBarPixelSize(menuPixelSize);
         OpenedWindow opened;
         ShowWholeOnScreen(opened.window.get());
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
