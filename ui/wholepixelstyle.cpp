@@ -12,13 +12,16 @@
 
 namespace {
 
-// The colour of the border that paint gives a control like the one of the option, read where the
-// border falls on whole device pixels: at the left edge of a small image of the widget's scale.
-// Invalid where it paints none.
+// The colour of the border that paint gives the control of the option, read where the border
+// falls on whole device pixels: at the left edge of an image of the widget's scale. The control
+// keeps its size there, so that an animation of its own (windowsvista's hover fades and default
+// button's pulse) paints it as it stands. Invalid where it paints none.
 template <typename Option, typename Paint>
 QColor BorderColor(Option sample, qreal scale, const Paint& paint)
 {
-    sample.rect = QRect(0, 0, 48, 24);
+    if (sample.rect.isEmpty())
+        return {};
+    sample.rect.moveTopLeft(QPoint());
     QImage image(sample.rect.size() * scale, QImage::Format_ARGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
@@ -50,10 +53,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        const auto paint = [&](auto sample, QPainter& onImage) {
-            // windowsvista tells a text box by its object, and animates a value field's by it.
-            if (element != PE_Frame)
-                sample.styleObject = nullptr;
+        const auto paint = [&](const auto& sample, QPainter& onImage) {
             baseStyle()->drawPrimitive(element, &sample, &onImage, widget);
         };
         const qreal scale = painter->device()->devicePixelRatio();
@@ -73,7 +73,7 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (m_themed && element == CE_PushButtonBevel && button)
-            paintBorderOver(*button, painter, [&](auto sample, QPainter& onImage) {
+            paintBorderOver(*button, painter, [&](const auto& sample, QPainter& onImage) {
                 baseStyle()->drawControl(element, &sample, &onImage, widget);
             });
     }
@@ -84,7 +84,7 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
         if (m_themed && control == CC_ComboBox && box)
-            paintBorderOver(*box, painter, [&](auto sample, QPainter& onImage) {
+            paintBorderOver(*box, painter, [&](const auto& sample, QPainter& onImage) {
                 baseStyle()->drawComplexControl(control, &sample, &onImage, widget);
             });
     }
@@ -97,10 +97,7 @@ private:
         const qreal scale = painter->device()->devicePixelRatio();
         if (scale == 1)
             return;
-        Option sample = option;
-        // Without its object, the sample starts no animation of the control's.
-        sample.styleObject = nullptr;
-        const QColor color = BorderColor(sample, scale, paint);
+        const QColor color = BorderColor(option, scale, paint);
         if (color.isValid())
             PaintFrame(*painter, option.rect, color);
     }
