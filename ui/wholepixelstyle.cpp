@@ -4,7 +4,7 @@
 #include "ui/devicepixels.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -12,27 +12,97 @@
 
 namespace {
 
-// Fusion strokes a plain frame (the results box, the help text) with a pen one logical pixel
-// wide centred on the widget's edge; at 125 %, 150 % or 175 % that line falls between device
-// pixels and its left or bottom side vanishes.
+// The colour of the border that paint gives the control of the option, read where the border
+// falls on whole device pixels: at the left edge of an image of the widget's scale. The control
+// keeps its size there, so that an animation of its own (windowsvista's hover fades and default
+// button's pulse) paints it as it stands. Invalid where it paints none.
+template <typename Option, typename Paint>
+QColor BorderColor(Option sample, qreal scale, const Paint& paint)
+{
+    if (sample.rect.isEmpty())
+        return {};
+    sample.rect.moveTopLeft(QPoint());
+    QImage image(sample.rect.size() * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(sample, painter);
+    painter.end();
+    const QColor side = image.pixelColor(0, image.height() / 2);
+    return side.alpha() == 0 ? QColor() : side;
+}
+
+// Borders lose a side, or leave a gap before what they enclose, at display scales above 100 %.
+// Fusion strokes a plain frame (the results box, the help text, a drop-down's open list) with a
+// pen one logical pixel wide centred on the widget's edge. windowsvista draws its theme's borders
+// (of those, and of the value field, the drop-downs and the buttons) a device pixel larger than
+// the widget where it starts between device pixels, so that the far side is cut off, and one
+// device pixel thin. Wherever a logical pixel is not one device pixel, such a border is painted
+// here as the band one logical pixel wide on whole device pixels, in the style's own colour.
 class WholePixelStyle : public QProxyStyle
 {
 public:
-    using QProxyStyle::QProxyStyle;
+    // themed: the style draws the value field's, the drop-downs' and the buttons' borders from the
+    // theme too.
+    WholePixelStyle(QStyle* style, bool themed)
+        : QProxyStyle(style)
+        , m_themed(themed)
+    {
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        // A drop-down's open list keeps Fusion's own frame.
-        const bool dropDownList = widget && qobject_cast<const QComboBox*>(widget->parentWidget());
-        if (element != PE_Frame || dropDownList) {
+        const auto paint = [&](const auto& sample, QPainter& onImage) {
+            baseStyle()->drawPrimitive(element, &sample, &onImage, widget);
+        };
+        const qreal scale = painter->device()->devicePixelRatio();
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const bool border = element == PE_Frame || (m_themed && element == PE_FrameLineEdit);
+        const QColor color
+            = scale != 1 && frame && border ? BorderColor(*frame, scale, paint) : QColor();
+        if (color.isValid())
+            PaintFrame(*painter, option->rect, color);
+        else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        // Fusion's own frame colour: its outline, lightened.
-        PaintFrame(
-            *painter, option->rect, option->palette.window().color().darker(140).lighter(108));
     }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (m_themed && element == CE_PushButtonBevel && button)
+            paintBorderOver(*button, painter, [&](const auto& sample, QPainter& onImage) {
+                baseStyle()->drawControl(element, &sample, &onImage, widget);
+            });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+        QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (m_themed && control == CC_ComboBox && box)
+            paintBorderOver(*box, painter, [&](const auto& sample, QPainter& onImage) {
+                baseStyle()->drawComplexControl(control, &sample, &onImage, widget);
+            });
+    }
+
+private:
+    // The band of a control's border over what the style painted of it, its face kept.
+    template <typename Option, typename Paint>
+    static void paintBorderOver(const Option& option, QPainter* painter, const Paint& paint)
+    {
+        const qreal scale = painter->device()->devicePixelRatio();
+        if (scale == 1)
+            return;
+        const QColor color = BorderColor(option, scale, paint);
+        if (color.isValid())
+            PaintFrame(*painter, option.rect, color);
+    }
+
+    bool m_themed;
 };
 
 } // namespace
@@ -40,6 +110,7 @@ public:
 void UseWholePixelFrames()
 {
     const QString name = QApplication::style()->name();
-    if (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-        QApplication::setStyle(new WholePixelStyle(QStyleFactory::create(name)));
+    const bool themed = name.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0;
+    if (themed || name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        QApplication::setStyle(new WholePixelStyle(QStyleFactory::create(name), themed));
 }

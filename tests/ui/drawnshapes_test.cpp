@@ -2,14 +2,20 @@
 // The main window's drawings and frames on the device pixels of whatever display scale the
 // test runs at (QT_SCALE_FACTOR in its environment): every body, lead, ring and palette square
 // outlined on all four sides, equally thick, filled only inside, and of a size with its sisters;
-// the frames of the text boxes, drop-downs and buttons whole on all four sides.
+// the frames of the text boxes, drop-downs, their open lists and buttons whole on all four sides,
+// as the screen shows them.
 #include "engine/windowinterfaces.h"
 #include "ui/resistors.h"
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QMap>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -35,14 +41,24 @@ class Grab
 {
 public:
     explicit Grab(QWidget* window)
+        : Grab(window, window->grab().toImage())
+    {
+    }
+    Grab(QWidget* window, const QImage& image)
         : m_window(window)
-        , m_image(window->grab().toImage())
+        , m_image(image)
         , m_scale(m_image.devicePixelRatio())
     {
     }
 
     qreal scale() const { return m_scale; }
     QColor at(int x, int y) const { return QColor(m_image.pixel(x, y)); }
+    std::optional<QColor> within(int x, int y) const
+    {
+        if (!m_image.valid(x, y))
+            return std::nullopt;
+        return at(x, y);
+    }
 
     // The widget's rectangle in the window's logical pixels.
     QRect logical(const QWidget* widget) const
@@ -120,10 +136,15 @@ std::optional<qreal> FreeMiddle(int from, int to, const QList<std::pair<int, int
     return bestStart + bestLength / 2.0;
 }
 
-QString Describe(const Shape& shape, Side side)
+QString Describe(const QString& name, Side side)
 {
     static const char* const names[] = { "left", "right", "top", "bottom" };
-    return shape.widget->objectName() + QLatin1Char(' ') + QLatin1String(names[int(side)]);
+    return name + QLatin1Char(' ') + QLatin1String(names[int(side)]);
+}
+
+QString Describe(const Shape& shape, Side side)
+{
+    return Describe(shape.widget->objectName(), side);
 }
 
 QColor FillOf(const Shape& shape)
@@ -260,6 +281,91 @@ QString SistersFault(
     return {};
 }
 
+// What the screen shows of a top-level window: a style that draws native theme parts straight
+// on the window's surface does so only there, not in QWidget::grab(). The offscreen platform
+// reads windows back at their logical size, so there the window's own rendering stands in.
+Grab Shown(QWidget* window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return Grab(window);
+    return { window, window->screen()->grabWindow(window->winId()).toImage() };
+}
+
+// The menu bar's class font at the pixel size (0: the system's) until the guard ends: each size
+// moves the controls below the bar to another fraction of a device pixel.
+[[nodiscard]] auto MenuBarPixelSize(int size)
+{
+    const QFont before = QApplication::font("QMenuBar");
+    if (size > 0) {
+        QFont font = before;
+        font.setPixelSize(size);
+        QApplication::setFont(font, "QMenuBar");
+    }
+    return qScopeGuard([before] { QApplication::setFont(before, "QMenuBar"); });
+}
+
+// The window at the top left of its screen, where all of it can be read back even at 200 %.
+void ShowWholeOnScreen(QWidget* window)
+{
+    window->hide();
+    window->move(window->screen()->availableGeometry().topLeft());
+    window->show();
+}
+
+// What is wrong with the frame one logical pixel wide just inside rect, as the grab shows it, or
+// nothing. Its band of device pixels has its edges rounded; on every side the frame starts at the
+// band's outer edge in one colour, the same all round, and ends within the band, followed by
+// nothing but the colour of what it encloses.
+QString PlainFrameFault(const Grab& grab, const QRect& r, const QString& name)
+{
+    const qreal scale = grab.scale();
+    std::optional<QColor> frame;
+    for (const Side side : { Side::Left, Side::Right, Side::Top, Side::Bottom }) {
+        const bool horizontal = side == Side::Left || side == Side::Right;
+        const bool backwards = side == Side::Right || side == Side::Bottom;
+        const int edge = side == Side::Left ? r.left()
+            : side == Side::Right           ? r.right() + 1
+            : side == Side::Top             ? r.top()
+                                            : r.bottom() + 1;
+        const int step = backwards ? -1 : 1;
+        // The band's first device pixel from outside, and the first one past it.
+        const int first = qRound(edge * scale) + (backwards ? -1 : 0);
+        const int inside = qRound((edge + step) * scale) + (backwards ? -1 : 0);
+        const int line = int(std::floor((horizontal ? r.center().y() : r.center().x()) * scale));
+        const auto pixel = [&](int along) {
+            return horizontal ? grab.within(along, line) : grab.within(line, along);
+        };
+        const auto hexOf
+            = [](const std::optional<QColor>& color) { return color.value_or(QColor()).name(); };
+        const QString where = Describe(name, side);
+        if (!frame)
+            frame = pixel(first);
+        if (pixel(first) != frame) {
+            return where
+                + QStringLiteral(": device pixel %1 at its edge is %2, not the frame's %3")
+                      .arg(first)
+                      .arg(hexOf(pixel(first)), hexOf(frame));
+        }
+        if (pixel(first - step) == frame)
+            return where + QStringLiteral(": the frame's colour goes on outside its edge");
+        if (pixel(inside) == frame)
+            return where + QStringLiteral(": the frame's colour goes on inside the band");
+        int along = first;
+        while (pixel(along) == frame)
+            along += step;
+        for (; along != inside; along += step) {
+            if (pixel(along) != pixel(inside)) {
+                return where
+                    + QStringLiteral(": device pixel %1 between the frame and what it encloses "
+                                     "is %2, not %3")
+                          .arg(along)
+                          .arg(hexOf(pixel(along)), hexOf(pixel(inside)));
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class DrawnShapesTest : public QObject
@@ -275,6 +381,16 @@ private:
         QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
         for (const char* name : { "shBrown", "shGreen", "shBlue", "shGold" })
             QTest::mouseClick(opened.widget(name), Qt::LeftButton);
+    }
+
+    // The system's menu font and two other sizes, as other machines' faces give: the controls below
+    // the bar at other fractions of a device pixel each.
+    static void menuBarFonts()
+    {
+        QTest::addColumn<int>("menuPixelSize");
+        QTest::addRow("system menu font") << 0;
+        for (const int size : { 8, 15 })
+            QTest::addRow("%d-px menu font", size) << size;
     }
 
 private Q_SLOTS:
@@ -296,11 +412,15 @@ private Q_SLOTS:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    void framesAreWholeOnEverySide_data() { menuBarFonts(); }
     void framesAreWholeOnEverySide()
     {
+        QFETCH(int, menuPixelSize);
+        const auto menuFont = MenuBarPixelSize(menuPixelSize);
         OpenedWindow opened;
+        ShowWholeOnScreen(opened.window.get());
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
-        const Grab grab(opened.window.get());
+        const Grab grab = Shown(opened.window.get());
         const qreal scale = grab.scale();
         for (const char* name : { "memoResults", "edResistance", "cbUResistance", "cbTolerance",
                  "btClear", "btGo", "btReset" }) {
@@ -325,6 +445,35 @@ private Q_SLOTS:
             QVERIFY2(framed(midX, top, 0, 1), name);
             QVERIFY2(framed(midX, bottom, 0, -1), name);
         }
+    }
+
+    // The results box and the drop-downs' open lists: a frame around a view that fills the rest.
+    void plainFramesMeetWhatTheyEnclose_data() { menuBarFonts(); }
+    void plainFramesMeetWhatTheyEnclose()
+    {
+        QFETCH(int, menuPixelSize);
+        // The lists shown at once, not rolled out.
+        QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+        const auto menuFont = MenuBarPixelSize(menuPixelSize);
+        OpenedWindow opened;
+        ShowWholeOnScreen(opened.window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        const Grab window = Shown(opened.window.get());
+        QStringList faults { PlainFrameFault(
+            window, window.logical(opened.widget("memoResults")), QStringLiteral("memoResults")) };
+        for (const char* name : { "cbUResistance", "cbTolerance" }) {
+            auto* box = opened.window->findChild<QComboBox*>(name);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QWidget* list = box->view()->window();
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            faults << PlainFrameFault(
+                Shown(list), list->rect(), QLatin1String(name) + QStringLiteral("'s list"));
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!list->isVisible());
+        }
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
