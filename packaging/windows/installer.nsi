@@ -18,6 +18,12 @@ Target amd64-unicode
 ; there before.
 !define MADE_FOLDER "InstallMadeFolder"
 !define MADE_APPS "InstallMadeUninstallKey"
+; Exit codes besides 0, with the meanings that NSIS gives them: the user's Cancel, and an end that
+; the script chose, here a silent run's refusal.
+!define CANCELLED 1
+!define REFUSED 2
+
+Var Welcome
 
 !ifdef SIGN
     ; The uninstaller is signed before it goes into the installer, the installer once written.
@@ -47,8 +53,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 ; The stock text speaks of system files and reboots, which a per-user install touches neither.
-!define MUI_WELCOMEPAGE_TEXT "Setup will install Tarnvik ${VERSION}, the resistor colour-code \
-    calculator, for you alone: it needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
+!define MUI_WELCOMEPAGE_TEXT "$Welcome$\r$\n$\r$\nClick Next to continue."
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Tarnvik"
@@ -56,6 +61,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFolder
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -84,6 +90,53 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
     ${Loop}
 !macroend
 
+; Takes the backslash off the end of the folder in VAR, unless it is the top of a drive.
+!macro TrimBackslash VAR
+    StrCpy $R9 ${VAR} "" -1
+    StrLen $R8 ${VAR}
+    ${If} $R9 == "\"
+    ${AndIf} $R8 > 3
+        StrCpy ${VAR} ${VAR} -1
+    ${EndIf}
+!macroend
+
+; A Tarnvik started from the folder on the stack holds its exe open, so that it can neither be
+; written nor deleted, on Windows as under wine; it can still be renamed, so that only a write
+; shows it. The user is asked to close it, or else nothing is changed; a silent run, which cannot
+; ask, ends with an exit code that its caller sees.
+!macro RefuseWhileRunning PREFIX
+    Function ${PREFIX}RefuseWhileRunning
+        Exch $R0
+        Push $R1
+        ${Do}
+            ${If} $R0 == ""
+            ${OrIfNot} ${FileExists} "$R0\tarnvik.exe"
+                ${ExitDo}
+            ${EndIf}
+            ClearErrors
+            FileOpen $R1 "$R0\tarnvik.exe" a
+            ${IfNot} ${Errors}
+                FileClose $R1
+                ${ExitDo}
+            ${EndIf}
+            MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Tarnvik is running from $R0.$\r$\n$\r$\n\
+                Close it, then click Retry. Cancel stops here and leaves everything as it is." \
+                /SD IDCANCEL IDRETRY retry
+            ${If} ${Silent}
+                SetErrorLevel ${REFUSED}
+            ${Else}
+                SetErrorLevel ${CANCELLED}
+            ${EndIf}
+            Quit
+            retry:
+        ${Loop}
+        Pop $R1
+        Pop $R0
+    FunctionEnd
+!macroend
+!insertmacro RefuseWhileRunning ""
+!insertmacro RefuseWhileRunning "un."
+
 ; The program reads its data files from its working folder, which a shortcut takes from $OUTDIR.
 !macro Shortcut LINK
     SetOutPath "$INSTDIR"
@@ -97,9 +150,14 @@ Section "Tarnvik" SecProgram
     ; version lacks stays behind.
     ReadRegStr $0 HKCU "${KEY}" "InstallLocation"
     ReadRegStr $1 HKCU "${KEY}" "${MADE_FOLDER}"
+    ; Again, as the program may have been started, or another folder chosen, since the first page.
+    Push $0
+    Call RefuseWhileRunning
+    Push $INSTDIR
+    Call RefuseWhileRunning
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\Uninstall.exe"
-        ExecWait '"$0\Uninstall.exe" /S _?=$0'
+        ExecWait '"$0\Uninstall.exe" /S /UPGRADE _?=$0'
         Delete "$0\Uninstall.exe"
         !insertmacro RemoveMadeFolders "$0" "$1"
     ${EndIf}
@@ -131,7 +189,8 @@ Section "Tarnvik" SecProgram
     WriteRegStr HKCU "${KEY}" "DisplayIcon" "$INSTDIR\tarnvik.exe,0"
     WriteRegStr HKCU "${KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-    WriteRegStr HKCU "${KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    ; Run in its folder, not from a copy elsewhere, so that its caller waits until it is done.
+    WriteRegStr HKCU "${KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
     WriteRegDWORD HKCU "${KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${KEY}" "NoRepair" 1
     ${If} $3 != ""
@@ -149,10 +208,31 @@ Section /o "Desktop shortcut" SecDesktop
 SectionEnd
 
 Function .onInit
+    ReadRegStr $0 HKCU "${KEY}" "InstallLocation"
+    ReadRegStr $1 HKCU "${KEY}" "DisplayVersion"
+    ${If} $0 != ""
+    ${AndIf} ${FileExists} "$0\tarnvik.exe"
+        StrCpy $Welcome "Tarnvik $1 is installed in $0.$\r$\n$\r$\nSetup will replace it with \
+            Tarnvik ${VERSION}, for you alone: it needs no administrator rights."
+    ${Else}
+        StrCpy $Welcome "Setup will install Tarnvik ${VERSION}, the resistor colour-code \
+            calculator, for you alone: it needs no administrator rights."
+    ${EndIf}
+    Push $0
+    Call RefuseWhileRunning
+    Push $INSTDIR
+    Call RefuseWhileRunning
     ; An upgrade keeps the desktop shortcut that the earlier install made.
     ${If} ${FileExists} "$DESKTOP\Tarnvik.lnk"
         !insertmacro SelectSection ${SecDesktop}
     ${EndIf}
+FunctionEnd
+
+; The folder page shows a reinstall's folder with a backslash at its end, and installs into that.
+Function ShowFolder
+    StrCpy $R0 $INSTDIR
+    !insertmacro TrimBackslash $R0
+    SendMessage $mui.DirectoryPage.Directory ${WM_SETTEXT} 0 "STR:$R0"
 FunctionEnd
 
 Function StartTarnvik
@@ -160,16 +240,58 @@ Function StartTarnvik
     Exec '"$INSTDIR\tarnvik.exe"'
 FunctionEnd
 
+; The uninstaller that runs in its folder, as the quiet command and an upgrade run it, cannot
+; delete itself: NSIS holds its own file open. A copy from the temporary folder deletes it, and the
+; folders, once it has ended, unless an installer takes its place (/UPGRADE), which deletes it.
+!define TIDY "/TIDY="
+
+Function un.onInit
+    ; As $EXEDIR is, whatever _?= gave, so that the uninstaller in place knows itself.
+    !insertmacro TrimBackslash $INSTDIR
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "${TIDY}" $1
+    ${IfNot} ${Errors}
+        ${For} $R1 1 100
+            ; A new install into the folder keeps the uninstaller that it wrote.
+            ReadRegStr $R2 HKCU "${KEY}" "InstallLocation"
+            ${IfThen} $R2 == $INSTDIR ${|} Quit ${|}
+            ClearErrors
+            Delete "$INSTDIR\Uninstall.exe"
+            ${IfNotThen} ${Errors} ${|} ${Break} ${|}
+            Sleep 100
+        ${Next}
+        !insertmacro RemoveMadeFolders "$INSTDIR" "$1"
+        Quit
+    ${EndIf}
+    Push $INSTDIR
+    Call un.RefuseWhileRunning
+FunctionEnd
+
 Section "Uninstall"
     ReadRegStr $1 HKCU "${KEY}" "${MADE_FOLDER}"
     ReadRegDWORD $2 HKCU "${KEY}" "${MADE_APPS}"
     !include "${UNINSTALL_FILES}"
-    Delete "$INSTDIR\Uninstall.exe"
     Delete "$SMPROGRAMS\Tarnvik.lnk"
     Delete "$DESKTOP\Tarnvik.lnk"
     DeleteRegKey HKCU "${KEY}"
     ${If} $2 = 1
         DeleteRegKey /ifempty HKCU "${APPS}"
+    ${EndIf}
+    ${If} $EXEDIR != $INSTDIR
+        Delete "$INSTDIR\Uninstall.exe"
+    ${Else}
+        ${GetParameters} $R0
+        ClearErrors
+        ${GetOptions} $R0 "/UPGRADE" $R1
+        ${If} ${Errors}
+            GetTempFileName $R0
+            Delete $R0
+            CreateDirectory $R0
+            CopyFiles /SILENT "$EXEPATH" $R0
+            Exec '"$R0\Uninstall.exe" ${TIDY}"$1" _?=$INSTDIR'
+        ${EndIf}
+        Return
     ${EndIf}
     !insertmacro RemoveMadeFolders "$INSTDIR" "$1"
 SectionEnd

@@ -53,11 +53,21 @@ install() {
     settle
 }
 uninstall() {
-    local quiet
+    local quiet folder left
     quiet=$(value QuietUninstallString)
+    folder=$(unix "$(value InstallLocation)")
     [ -n "$quiet" ] || fail "no QuietUninstallString"
-    # As Settings -> Apps runs it: the command line that the key gives.
-    eval "run $(sed 's/\\/\\\\/g' <<<"$quiet")" >/dev/null || fail "the uninstaller failed"
+    # As Settings -> Apps runs it: the command line that the key gives, with no pipe that a
+    # program it starts could hold open, as run's would be.
+    eval "timeout 120 \"\$wine\" $(sed 's/\\/\\\\/g' <<<"$quiet")" </dev/null >/dev/null 2>&1 ||
+        fail "the uninstaller failed"
+    # Done once it returns, so that a script may go on; but for the uninstaller itself, which
+    # cannot delete itself as it runs, and its folder.
+    left=$(
+        value DisplayName
+        find "$start_menu" "$folder" -name '*.lnk' -o -name '*.txt' -o -name tarnvik.exe 2>/dev/null || :
+    )
+    [ -z "$left" ] || fail "the quiet uninstall returned before it was done: $left"
     settle
 }
 # installed DIR: the installed files are the zip's, with the uninstaller beside them.
@@ -110,7 +120,7 @@ Publisher|The Tarnvik developers
 DisplayIcon|$folder\\tarnvik.exe,0
 InstallLocation|$folder
 UninstallString|"$folder\\Uninstall.exe"
-QuietUninstallString|"$folder\\Uninstall.exe" /S
+QuietUninstallString|"$folder\\Uninstall.exe" /S _?=$folder
 NoModify|0x1
 NoRepair|0x1
 EXPECTED
@@ -168,5 +178,52 @@ installed "$(unix "$tools")"
 uninstall
 trace "$work/upgraded-gone"
 diff "$work/empty" "$work/upgraded-gone" || fail "the upgraded install's uninstall left the above"
+pass
+
+# An upgrade while the older version runs, from its folder as the shortcut starts it: the silent
+# installer, the interactive one cancelled at its question, and the quiet uninstall each refuse,
+# and the older install stays whole and usable.
+source scripts/main-window-driver.sh
+start_installed() {
+    (cd "$dir" && exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
+    program=$!
+    END_ON_EXIT+=" $program"
+    wait_for_window Tarnvik >/dev/null || fail "the older program did not start"
+}
+install "$old/setup.exe" /S
+start_installed
+snapshot "$work/older"
+refusals=0
+refused() {
+    refusals=$((refusals + 1))
+    snapshot "$work/refused-$refusals"
+    diff "$work/older" "$work/refused-$refusals" || fail "$1 changed the above while the program ran"
+    pass
+}
+if run "$setup" /S >/dev/null; then fail "the silent upgrade exited 0 while the program ran"; fi
+refused "the silent upgrade"
+"$wine" "$setup" >/dev/null 2>&1 &
+interactive=$!
+END_ON_EXIT+=" $interactive"
+question=$(wait_for_window "Tarnvik Setup" 300) || fail "the installer asked nothing"
+xdotool windowfocus --sync "$question" key Tab Return # Retry, then Cancel
+timeout 60 tail --pid=$interactive -f /dev/null || fail "the installer did not end at Cancel"
+if wait $interactive; then fail "the cancelled upgrade exited 0"; fi
+refused "the cancelled upgrade"
+if eval "timeout 120 \"\$wine\" $(value QuietUninstallString | sed 's/\\/\\\\/g')" \
+    </dev/null >/dev/null 2>&1; then
+    fail "the quiet uninstall exited 0 while the program ran"
+fi
+refused "the quiet uninstall"
+kill "$program"
+settle
+start_installed
+kill "$program"
+settle
+install "$setup" /S
+installed "$dir"
+uninstall
+trace "$work/after-refusals-gone"
+diff "$work/empty" "$work/after-refusals-gone" || fail "the uninstall after the refusals left the above"
 pass
 echo "installer: $passed passed, 0 failed"
