@@ -24,8 +24,10 @@ deb=$(ls "$work"/out/tarnvik_*_amd64.deb)
 # apt reads a local package as its unprivileged user; the scratch folder is root's alone.
 chmod 755 "$work" "$work/out"
 chmod 644 "$deb"
-CLEAN_ON_EXIT="DEBIAN_FRONTEND=noninteractive apt-get purge -y -q tarnvik >/dev/null"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >/dev/null
+# Another package manager at work (an automatic upgrade) holds dpkg's lock for a while: apt waits.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q)
+CLEAN_ON_EXIT="${apt[*]} purge tarnvik >/dev/null"
+"${apt[@]}" install --no-install-recommends "$deb" >/dev/null
 [ "$(command -v tarnvik)" = /usr/bin/tarnvik ] || { echo "tarnvik on the PATH is $(command -v tarnvik)"; exit 1; }
 
 start_virtual_display "$work"
