@@ -17,3 +17,39 @@ QString TextItemAround(const QString& text, int offset, int cursor,
 // One run of attributes, none of them set, over the whole text; the same offsets as above.
 QString WholeTextAttributes(
     const QString& text, int offset, int cursor, int* startOffset, int* endOffset);
+
+// A text interface's boundary queries and attribute runs, answered by the functions above from the
+// whole text (text(0, characterCount())) and cursorPosition() of the interface that derives from
+// it.
+class ShortTextInterface : public QAccessibleTextInterface
+{
+public:
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return item(offset, boundary, TextItem::Before, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return item(offset, boundary, TextItem::At, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+        int* endOffset) const override
+    {
+        return item(offset, boundary, TextItem::After, startOffset, endOffset);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return WholeTextAttributes(
+            text(0, characterCount()), offset, cursorPosition(), startOffset, endOffset);
+    }
+
+private:
+    QString item(int offset, QAccessible::TextBoundaryType boundary, TextItem which,
+        int* startOffset, int* endOffset) const
+    {
+        return TextItemAround(text(0, characterCount()), offset, cursorPosition(), boundary, which,
+            startOffset, endOffset);
+    }
+};

@@ -30,7 +30,7 @@ private:
 // Qt names a drop-down on Linux by its current item; this one takes its name from its accessible
 // name or its label, as everywhere else, and shows its item as value and as read-only text,
 // where screen readers look for what a drop-down shows, in the words they are to say.
-class DropDownAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class DropDownAccessible : public QAccessibleWidget, public ShortTextInterface
 {
 public:
     explicit DropDownAccessible(DropDownWidget* dropDown)
@@ -96,34 +96,9 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override { }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        return WholeTextAttributes(dropDown()->spokenText(), offset, 0, startOffset, endOffset);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::Before, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::At, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::After, startOffset, endOffset);
-    }
 
 private:
     DropDownWidget* dropDown() const { return static_cast<DropDownWidget*>(widget()); }
-    QString item(int offset, QAccessible::TextBoundaryType boundary, TextItem which,
-        int* startOffset, int* endOffset) const
-    {
-        return TextItemAround(
-            dropDown()->spokenText(), offset, 0, boundary, which, startOffset, endOffset);
-    }
 };
 
 // A letter or a digit, typed without Ctrl, Alt or Meta, picks an item, as in any drop-down.

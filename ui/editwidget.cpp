@@ -13,7 +13,7 @@ namespace {
 // the end of the text, and gives attribute runs of no length, from which screen readers build
 // the line one character short.
 class EditAccessible : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
+                       public ShortTextInterface,
                        public QAccessibleEditableTextInterface
 {
 public:
@@ -88,26 +88,6 @@ public:
         if (selectionIndex == 0 && inText(startOffset, endOffset))
             edit()->setSelection(startOffset, endOffset - startOffset);
     }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::Before, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::At, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::After, startOffset, endOffset);
-    }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        return WholeTextAttributes(
-            edit()->text(), offset, edit()->cursorPosition(), startOffset, endOffset);
-    }
     QRect characterRect(int offset) const override
     {
         const QString text = edit()->text();
@@ -151,12 +131,6 @@ private:
     bool inText(int startOffset, int endOffset) const
     {
         return 0 <= startOffset && startOffset <= endOffset && endOffset <= characterCount();
-    }
-    QString item(int offset, QAccessible::TextBoundaryType boundary, TextItem which,
-        int* startOffset, int* endOffset) const
-    {
-        return TextItemAround(edit()->text(), offset, edit()->cursorPosition(), boundary, which,
-            startOffset, endOffset);
     }
 };
 
