@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs the Windows zip as a user gets it and checks it: one top folder holding a stripped 64-bit
 # window program that needs no DLL beyond Windows' own, the data files as in data/, the README,
-# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in;
+# Tarnvik's licence, Qt's licences and notice (Tarnvik's texts with Windows line ends), and the licence texts of the parts Qt builds in;
 # and no file of it names a path of the building machine.
 set -euo pipefail
 build_dir="$1"
@@ -59,5 +59,10 @@ done
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' licences/LGPL-3.0-only.txt || fail "LGPL text"
 grep -q 'qt6-base' licences/QT-BUILD.txt || fail "QT-BUILD.txt names no source package"
 grep -q 'MIT License' LICENSE.txt || fail "LICENSE.txt"
+# Tarnvik's own texts with Windows line ends, every line of them.
+for text in README.txt LICENSE.txt licences/QT-NOTICE.txt; do
+    grep -q $'[^\r]$' "$text" && fail "$text has lines without a carriage return"
+    grep -q '^$' "$text" && fail "$text has lines without a carriage return"
+done
 grep -q 'double-click tarnvik.exe' README.txt || fail "README.txt"
 echo "the zip holds $(find . -type f | wc -l) files; tarnvik.exe is $(du -k tarnvik.exe | cut -f1) KiB"
