@@ -4,8 +4,8 @@
 # (mmdebstrap, mount and chroot), as the rest of the set-up does.
 # DEBIAN13_ROOT is its folder; debian13_root makes it where missing; in_debian13 COMMAND... runs the
 # command in a throwaway layer over it, from the current folder, with the clone, the current
-# folder and the cache folder at their own paths, so that nothing a command writes elsewhere
-# stays.
+# folder, the cache folder and /tmp at their own paths, so that nothing a command writes
+# elsewhere stays; windows_cpack ARGS... runs cpack there as reproducible_cpack does here.
 # TARNVIK_QT_CACHE overrides the cache's parent folder, as for scripts/qt-windows.sh.
 
 # The one Qt of every build made in the root: its host tools and the Windows Qt's source are of
@@ -13,11 +13,15 @@
 DEBIAN13_QT=6.8.2+dfsg-9+deb13u2
 DEBIAN13_MIRROR=http://deb.debian.org/debian
 DEBIAN13_SECURITY=http://deb.debian.org/debian-security
-debian13_packages=(
-    # The Windows build: its compiler, Qt's source and signature check, and its host tools.
+# What the Windows Qt is built with: its compiler, Qt's source and signature check, and its
+# host tools; scripts/qt-windows.sh names its cache by these.
+debian13_build_packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev dpkg-dev debian-keyring perl
-    "qt6-base-dev=$DEBIAN13_QT" "qt6-base-dev-tools=$DEBIAN13_QT"
-    cmake ninja-build make googletest librsvg2-bin icoutils
+    "qt6-base-dev=$DEBIAN13_QT" "qt6-base-dev-tools=$DEBIAN13_QT" cmake ninja-build
+)
+debian13_packages=("${debian13_build_packages[@]}"
+    # The Windows program, its tests and its zip, which is signed where asked.
+    make googletest librsvg2-bin icoutils osslsigncode
     # The Linux build and its tests, as scripts/setup.sh installs them on Debian 12.
     g++ pkg-config "qt6-qpa-plugins=$DEBIAN13_QT" libgtest-dev fonts-dejavu-core
     fonts-crosextra-carlito xvfb xdotool appstream desktop-file-utils file dbus at-spi2-core
@@ -85,7 +89,12 @@ in_debian13() {
         exec chroot "$merged" env PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/sbin:/usr/sbin:/sbin \
             bash -c "cd \"\$0\" && exec \"\$@\"" "$here" "$@"
     ' in_debian13 "$DEBIAN13_ROOT" "$layer" "$PWD" \
-        "$debian13_cache" "$debian13_clone" "$PWD" -- "$@" || status=$?
+        "$debian13_cache" "$debian13_clone" "$PWD" /tmp -- "$@" || status=$?
     as_root rm -rf "$layer"
     return $status
+}
+
+# The Windows build tree is made by the root's CMake, whose CPack alone can pack it.
+windows_cpack() {
+    in_debian13 bash -c 'umask 022 && TZ=UTC cpack "$@"' cpack "$@"
 }

@@ -2,7 +2,7 @@
 # Builds Qt for 64-bit Windows (static, release, MinGW-w64 with posix threads) from Debian 13's
 # qt6-base source package of the version pinned in scripts/debian13.sh, once, in the Debian 13
 # root that scripts/debian13.sh makes (which needs root rights), into a cache folder outside the
-# clone keyed by the Qt version, the root and the build's recipe; prints that folder on its last
+# clone keyed by the Qt version and the build's recipe; prints that folder on its last
 # line. The root's own Qt of the same version serves as the host tools.
 # TARNVIK_QT_CACHE overrides the cache's parent folder; TARNVIK_QT_JOBS the build's parallelism.
 # With --built it builds nothing and only tells, by its exit status, whether that Qt is there.
@@ -32,11 +32,12 @@ options=(-release -static -platform linux-g++ -xplatform win32-g++ -qt-host-path
     -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
-# The cache is named by the source's version and by what the build does with it (the root, the
-# options, the path options with placeholders and the toolchain), so that any change builds
+# The cache is named by the source's version and by what the build does with it (the root's
+# build packages, the options, the path options with placeholders and the toolchain), so that any change builds
 # afresh.
 fixed_path_options "<cache>"
-recipe=$(printf '%s\n' "$(basename "$DEBIAN13_ROOT")" "${options[@]}" "${fixed_options[@]}" "$fixed_flags" |
+recipe=$(printf '%s\n' "${debian13_build_packages[@]}" "${options[@]}" "${fixed_options[@]}" \
+    "$fixed_flags" |
     cat - cmake/mingw-w64-x86_64.cmake | sha256sum | cut -c1-12)
 cache="$debian13_cache/qt-$version-mingw-w64-x86_64-static-$recipe"
 fixed_path_options "$cache"

@@ -38,7 +38,7 @@ in_debian13 cmake --preset windows -DBUILD_TESTING=$tests
 in_debian13 cmake --build --preset windows --parallel "$TARNVIK_JOBS"
 if [ $tests = OFF ]; then
     say "packing the zip and the installer"
-    (cd build/windows && reproducible_cpack -G ZIP >/dev/null)
+    (cd build/windows && windows_cpack -G ZIP >/dev/null)
     setup=$(bash scripts/installer.sh)
     bash scripts/winget.sh "$setup"
     (cd build/windows && sha256sum tarnvik-*-windows-x64.zip "$(basename "$setup")" >SHA256SUMS)
@@ -52,10 +52,12 @@ start_virtual_display "$SCRATCH"
 # The tests' wine prefix (the preset's) offers the Windows face's stand-in as "Segoe UI".
 standin=tests/fonts/Selawik-Regular.ttf
 bash scripts/wine-prefix.sh build/wine 96 "$standin"
-ctest --preset windows
+# The zip's test packs it, with the root's CPack.
+ctest --preset windows -E '^windows_zip_contents$'
+in_debian13 ctest --preset windows -R '^windows_zip_contents$'
 
 say "packing the zip"
-(cd build/windows && reproducible_cpack -G ZIP >/dev/null)
+(cd build/windows && windows_cpack -G ZIP >/dev/null)
 zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
 say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"

@@ -29,7 +29,7 @@ cmp -s resistors.txt "$source_dir/data/resistors.txt" || fail "resistors.txt dif
 cmp -s help.txt "$source_dir/data/help.txt" || fail "help.txt differs from data/"
 
 # A window program (no console), 64-bit, stripped, and nothing to install beside it.
-file tarnvik.exe | grep -q 'PE32+ executable (GUI) x86-64' || fail "$(file tarnvik.exe)"
+file tarnvik.exe | grep -Eq 'PE32\+ executable .*\(GUI\).* x86-64' || fail "$(file tarnvik.exe)"
 "$objdump" -h tarnvik.exe | grep -q '\.debug' && fail "tarnvik.exe is not stripped"
 "$objdump" -h tarnvik.exe | grep -q '\.symtab' && fail "tarnvik.exe has a symbol table"
 dlls=$("$objdump" -p tarnvik.exe | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
