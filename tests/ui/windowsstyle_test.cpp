@@ -4,6 +4,7 @@
 #include "boxanswerer.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 
@@ -14,7 +15,11 @@ class WindowsStyleTest : public QObject
 private Q_SLOTS:
     void theWindowsTenStyle()
     {
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("windowsvista"));
+        // The program may draw through a proxy of the style.
+        QStyle* style = QApplication::style();
+        if (const auto* proxy = qobject_cast<QProxyStyle*>(style))
+            style = proxy->baseStyle();
+        QCOMPARE(style->name().toLower(), QStringLiteral("windowsvista"));
     }
 };
 
