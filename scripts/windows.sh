@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The whole program for 64-bit Windows, built on Debian: Qt from Debian's own source once
+# The whole program for 64-bit Windows, built on Debian: Qt from Debian 13's source once
 # (scripts/qt-windows.sh, cached outside the clone), then tarnvik.exe and its tests with
-# warnings as errors, the tests run under wine64 on a virtual X server, and the zip for users
-# in build/windows/, whose program is then driven under wine (scripts/wine-check.sh), then the
-# installer, its test, the signing test, the winget manifest and SHA256SUMS of the zip and the
-# installer. With --engine-only, just the engine and its tests, which need no Qt; with
-# --outputs-only, the zip, the installer, the manifest and SHA256SUMS without any test.
+# warnings as errors in the same Debian 13 root (scripts/debian13.sh, which needs root rights),
+# so that their C++ runtime is the Qt's, the tests run under this machine's wine64 on a virtual
+# X server, and the zip for users in build/windows/, whose program is then driven under wine
+# (scripts/wine-check.sh), then the installer, its test, the signing test, the winget manifest
+# and SHA256SUMS of the zip and the installer. With --engine-only, just the engine and its
+# tests, which need no Qt; with --outputs-only, the zip, the installer, the manifest and
+# SHA256SUMS without any test.
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
+source scripts/debian13.sh
 say() { echo "windows: $*"; }
 packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip
     osslsigncode python3-yaml)
@@ -31,11 +34,11 @@ cache=build/windows/CMakeCache.txt
 if [ -f "$cache" ] && ! grep -qxF "Qt6_DIR:PATH=$TARNVIK_WINDOWS_QT/lib/cmake/Qt6" "$cache"; then
     rm -f "$cache"
 fi
-cmake --preset windows -DBUILD_TESTING=$tests
-cmake --build --preset windows --parallel "$TARNVIK_JOBS"
+in_debian13 cmake --preset windows -DBUILD_TESTING=$tests
+in_debian13 cmake --build --preset windows --parallel "$TARNVIK_JOBS"
 if [ $tests = OFF ]; then
     say "packing the zip and the installer"
-    (cd build/windows && reproducible_cpack -G ZIP >/dev/null)
+    (cd build/windows && windows_cpack -G ZIP >/dev/null)
     setup=$(bash scripts/installer.sh)
     bash scripts/winget.sh "$setup"
     (cd build/windows && sha256sum tarnvik-*-windows-x64.zip "$(basename "$setup")" >SHA256SUMS)
@@ -49,10 +52,12 @@ start_virtual_display "$SCRATCH"
 # The tests' wine prefix (the preset's) offers the Windows face's stand-in as "Segoe UI".
 standin=tests/fonts/Selawik-Regular.ttf
 bash scripts/wine-prefix.sh build/wine 96 "$standin"
-ctest --preset windows
+# The zip's test packs it, with the root's CPack.
+ctest --preset windows -E '^windows_zip_contents$'
+in_debian13 ctest --preset windows -R '^windows_zip_contents$'
 
 say "packing the zip"
-(cd build/windows && reproducible_cpack -G ZIP >/dev/null)
+(cd build/windows && windows_cpack -G ZIP >/dev/null)
 zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
 say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"

@@ -9,10 +9,27 @@
 #include "ui/windowicon.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
+
+namespace {
+
+// Windows 11's style draws its glyphs from a face that not every system has and widens the
+// drop-downs past their fixed places; the Windows 10 style fits every Windows version.
+void UseWindowsVistaStyle()
+{
+#ifdef Q_OS_WIN
+    if (QApplication::style()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0)
+        QApplication::setStyle(QStringLiteral("windowsvista"));
+#endif
+}
+
+} // namespace
 
 void SetUpApplication()
 {
+    UseWindowsVistaStyle();
     UseInterfaceFont();
     UseWholePixelFrames();
     UseWindowIcon();

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The package route as the README gives it: builds the .deb with cpack, installs it with apt,
-# starts the installed tarnvik from another directory on a virtual X server, and removes it.
+# The package route as the README gives it: builds the .deb with cpack (or takes the .deb
+# given instead of a build folder, such as one built on another Debian release), installs it
+# with apt, starts the installed tarnvik from another directory on a virtual X server, and
+# removes it.
 # It changes the system, so it runs only as root (as CI does) and where no tarnvik package is
 # installed already; elsewhere it reports itself skipped.
 set -euo pipefail
@@ -19,7 +21,12 @@ source "$(dirname "$0")/main_window.sh"
 make_scratch
 work=$SCRATCH
 
-(cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
+mkdir "$work/out"
+if [[ $build_dir == *.deb ]]; then
+    cp "$build_dir" "$work/out/"
+else
+    (cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
+fi
 deb=$(ls "$work"/out/tarnvik_*_amd64.deb)
 # apt reads a local package as its unprivileged user; the scratch folder is root's alone.
 chmod 755 "$work" "$work/out"

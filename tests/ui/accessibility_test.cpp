@@ -12,31 +12,65 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QAction>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// Counts the times a widget is shown, with its accessible description each time.
-class ShowWatch : public QObject
+// What assistive technology is told to say, in order: each announcement that Qt raises, and
+// each showing of a notification (its name, then its description), which screen readers speak
+// as it shows. The install test reads the notice through the real bridge.
+class SaidWatch : public QObject
 {
 public:
-    explicit ShowWatch(QWidget* widget)
-        : QObject(widget)
+    SaidWatch()
     {
-        widget->installEventFilter(this);
+        qApp->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        s_watch = this;
+        QAccessible::installUpdateHandler(&SaidWatch::update);
+#endif
     }
-    QStringList descriptions;
+    ~SaidWatch() override
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(nullptr);
+        s_watch = nullptr;
+#endif
+    }
+    QStringList said;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
-            descriptions << static_cast<QWidget*>(watched)->accessibleDescription();
+        if (event->type() != QEvent::Show)
+            return false;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
+        if (face && face->role() == QAccessible::Notification) {
+            const QString name = face->text(QAccessible::Name);
+            const QString description = face->text(QAccessible::Description);
+            said << (name.isEmpty() ? description : name + u'\n' + description);
+        }
         return false;
     }
+
+private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static void update(QAccessibleEvent* event)
+    {
+        if (event->type() == QAccessible::Announcement)
+            s_watch->said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+    static inline SaidWatch* s_watch = nullptr;
+#endif
 };
 
 QAccessibleInterface* Face(QObject* object)
@@ -76,7 +110,7 @@ private:
             // A name that says something else than the tooltip is a fault too.
             const QString named = QStringLiteral("ring %1: %2").arg(i).arg(ring->toolTip());
             result << (accessibleName(ring) == named ? ring->toolTip()
-                                                     : u"named "_qs + accessibleName(ring));
+                                                     : u"named "_s + accessibleName(ring));
         }
         return result;
     }
@@ -179,8 +213,8 @@ private Q_SLOTS:
             QCOMPARE(accessibleName(opened.widget(name)), QString::fromUtf8(text));
         // The drop-downs show their item as value and as text, where screen readers look, the
         // dashes in words.
-        for (const auto& [name, item] : { std::pair { "cbUResistance", u"k\u03A9"_qs },
-                 std::pair { "cbTolerance", u"no tolerance"_qs } }) {
+        for (const auto& [name, item] : { std::pair { "cbUResistance", u"k\u03A9"_s },
+                 std::pair { "cbTolerance", u"no tolerance"_s } }) {
             QAccessibleInterface* face = Face(opened.widget(name));
             QCOMPARE(face->role(), QAccessible::ComboBox);
             QCOMPARE(face->text(QAccessible::Value), item);
@@ -233,7 +267,7 @@ private Q_SLOTS:
             const bool shape = face->parent() && face->parent()->role() == QAccessible::Grouping;
             if (face->state().focusable || shape) {
                 QVERIFY2(!face->text(QAccessible::Name).isEmpty(),
-                    qPrintable(face->object() ? face->object()->objectName() : u"?"_qs));
+                    qPrintable(face->object() ? face->object()->objectName() : u"?"_s));
             }
         }
     }
@@ -293,13 +327,14 @@ private Q_SLOTS:
         }
         QWidget* notice = opened.widget("announcement");
         QCOMPARE(Face(notice)->role(), QAccessible::Notification);
-        const ShowWatch watch(notice);
+        const SaidWatch watch;
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
-        QCOMPARE(Face(notice)->text(QAccessible::Name), QStringLiteral("Results"));
         QCOMPARE(opened.lines().size(), determine ? 6 : 2);
-        // Qt tells assistive technology of each showing, and screen readers speak a notification
-        // as it shows; the install test reads the notice through the real bridge.
-        QCOMPARE(watch.descriptions, QStringList { opened.lines().join(u'\n') });
+        const QString results = u"Results\n"_s + opened.lines().join(u'\n');
+        QCOMPARE(watch.said, QStringList { results });
+        // Each Go! again, with the same results.
+        QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
+        QCOMPARE(watch.said, QStringList({ results, results }));
         // Nobody sees it or reaches it by key or mouse.
         QVERIFY(notice->size().isEmpty());
         QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
@@ -321,7 +356,7 @@ private Q_SLOTS:
         QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("4,6"));
         QTest::keyClick(opened.widget("edResistance"), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(opened.widget("edResistance")->property("selectedText").toString(), u"4,6"_qs);
+        QCOMPARE(opened.widget("edResistance")->property("selectedText").toString(), u"4,6"_s);
     }
 
     // What each action by key makes a screen reader say, once; RESULTS stands for the lines of
@@ -336,8 +371,8 @@ private Q_SLOTS:
                              const QList<int>& keys, const QStringList& said) {
             QTest::newRow(name) << determine << QByteArray(focus) << keys << said;
         };
-        row("unit, Down", false, "cbUResistance", { Qt::Key_Down }, { u"M\u03A9"_qs });
-        row("unit, G", false, "cbUResistance", { Qt::Key_G }, { u"G\u03A9"_qs });
+        row("unit, Down", false, "cbUResistance", { Qt::Key_Down }, { u"M\u03A9"_s });
+        row("unit, G", false, "cbUResistance", { Qt::Key_G }, { u"G\u03A9"_s });
         row("tolerance, Up and Down", true, "cbTolerance", { Qt::Key_Up, Qt::Key_Down },
             { "20%", "no tolerance" });
         row("tolerance, 5", false, "cbTolerance", { Qt::Key_5 }, { "5%" });
@@ -351,7 +386,7 @@ private Q_SLOTS:
         QStringList everyColourSaid;
         for (const PaletteKey& palette : kPaletteKeys) {
             everyColour << palette.key << Qt::Key_Backspace;
-            everyColourSaid << u"ring 1: "_qs + QString::fromLatin1(palette.colour)
+            everyColourSaid << u"ring 1: "_s + QString::fromLatin1(palette.colour)
                             << "ring 1 cleared";
         }
         row("every colour, each cleared", true, "btClear", everyColour, everyColourSaid);
@@ -384,11 +419,11 @@ private Q_SLOTS:
             QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
         opened.widget(focus.constData())->setFocus(Qt::TabFocusReason);
         QVERIFY(opened.widget("announcement"));
-        const ShowWatch watch(opened.widget("announcement"));
+        const SaidWatch watch;
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        said.replaceInStrings(u"RESULTS"_qs, opened.lines().join(u'\n'));
-        QCOMPARE(watch.descriptions, said);
+        said.replaceInStrings(u"RESULTS"_s, u"Results\n"_s + opened.lines().join(u'\n'));
+        QCOMPARE(watch.said, said);
     }
 
     void theAboutNoticeAndTheHelpAreAnnouncedAsTheyShow()
@@ -396,25 +431,21 @@ private Q_SLOTS:
         OpenedWindow opened;
         opened.dir.write("help.txt", "HELP\n\nKEYBOARD\nF1 opens this window.");
         TfHelp help;
-        QVERIFY(opened.widget("announcement"));
-        const ShowWatch said(opened.widget("announcement"));
+        const SaidWatch watch;
         opened.window->findChild<QAction*>("mMenuHelpAbout")->trigger();
-        QCOMPARE(said.descriptions.size(), 1);
-        QVERIFY2(said.descriptions[0].startsWith(u"Electronics application:\nTarnvik calculator\n"
-                                                 u"\nVersion 1.0"_qs),
-            qPrintable(said.descriptions[0]));
-        QCOMPARE(Face(opened.widget("announcement"))->text(QAccessible::Name),
-            QStringLiteral("About Tarnvik"));
+        QCOMPARE(watch.said.size(), 1);
+        QVERIFY2(watch.said[0].startsWith(u"About Tarnvik\nElectronics application:\n"
+                                          u"Tarnvik calculator\n\nVersion 1.0"_s),
+            qPrintable(watch.said[0]));
 
         // The help's text is said each time the help window opens.
         QVERIFY(help.findChild<QWidget*>("announcement"));
-        const ShowWatch helpSaid(help.findChild<QWidget*>("announcement"));
         for (int opening = 1; opening <= 2; ++opening) {
             opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
             help.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&help));
-            QCOMPARE(helpSaid.descriptions.size(), opening);
-            QCOMPARE(helpSaid.descriptions.back(), u"HELP\n\nKEYBOARD\nF1 opens this window."_qs);
+            QCOMPARE(watch.said.size(), 1 + opening);
+            QCOMPARE(watch.said.back(), u"HELP\n\nKEYBOARD\nF1 opens this window."_s);
             opened.window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
             opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();

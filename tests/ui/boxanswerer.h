@@ -112,7 +112,7 @@ inline void BoxGuard::poll()
         dialog->reject();
     else
         modal->close();
-    QTest::qFail(qPrintable(u"a box nobody expected: "_qs + what), __FILE__, __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("a box nobody expected: ") + what), __FILE__, __LINE__);
 }
 
 enum class SetUp { AsTheProgram, Left };

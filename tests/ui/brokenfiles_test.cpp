@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kReportEnd = QStringLiteral(
@@ -50,32 +52,32 @@ private Q_SLOTS:
         };
         // With no value read, the find gives the entry itself. %1 is the folder looked in.
         row("missing", Kind::Missing, {}, "File not found: \"resistors.txt\" in %1.",
-            u"4.6 k\u03A9"_qs);
-        row("empty", Kind::File, "", {}, u"4.6 k\u03A9"_qs);
+            u"4.6 k\u03A9"_s);
+        row("empty", Kind::File, "", {}, u"4.6 k\u03A9"_s);
         // The values before the invalid line stay in the table.
         row("invalid line", Kind::File, "10\n11\nabc\n12\n", "\"abc\" is an invalid integer.",
-            u"1.1 k\u03A9"_qs);
+            u"1.1 k\u03A9"_s);
         // Bytes that are not UTF-8 reach the box as replacement characters, a byte-order mark
         // after the start as itself; one at the start is skipped.
         row("binary bytes", Kind::File, "\x01\x02\xFF\xFE\n",
-            u"\"\uFFFD\uFFFD\uFFFD\uFFFD\" is an invalid integer."_qs, u"4.6 k\u03A9"_qs);
+            u"\"\uFFFD\uFFFD\uFFFD\uFFFD\" is an invalid integer."_s, u"4.6 k\u03A9"_s);
         row("byte-order mark first", Kind::File,
             "\xEF\xBB\xBF"
             "10\n11\n",
-            {}, u"1.1 k\u03A9"_qs);
+            {}, u"1.1 k\u03A9"_s);
         row("byte-order mark later", Kind::File,
             "10\n\xEF\xBB\xBF"
             "11\n",
             u"\"\uFEFF"
-            "11\" is an invalid integer."_qs,
-            u"1 k\u03A9"_qs);
+            "11\" is an invalid integer."_s,
+            u"1 k\u03A9"_s);
         row("more than 24", Kind::File, FixtureDir::e24() + "99\n",
-            "resistors.txt holds more than 24 values.", u"4.7 k\u03A9"_qs);
+            "resistors.txt holds more than 24 values.", u"4.7 k\u03A9"_s);
         // Large files come quickly to their report.
         row("10000 values", Kind::File, Values(10'000), "resistors.txt holds more than 24 values.",
-            u"2.4 k\u03A9"_qs);
+            u"2.4 k\u03A9"_s);
         row("ten million digits", Kind::File, "10\n" + QByteArray(10'000'000, '7'),
-            "\"" + QString(60, u'7') + u"\u2026\" is an invalid integer."_qs, u"1 k\u03A9"_qs);
+            "\"" + QString(60, u'7') + u"\u2026\" is an invalid integer."_s, u"1 k\u03A9"_s);
     }
 
     void brokenTable()
@@ -85,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, found);
         FixtureDir dir;
-        message.replace(u"%1"_qs, QDir::toNativeSeparators(QDir::currentPath()));
+        message.replace(u"%1"_s, QDir::toNativeSeparators(QDir::currentPath()));
         if (Kind(kind) == Kind::File)
             dir.write("resistors.txt", bytes);
         dir.write("help.txt", "Help text\n");
@@ -111,7 +113,7 @@ private Q_SLOTS:
         QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4,6"));
         QTest::mouseClick(window.findChild<QWidget*>("btGo"), Qt::LeftButton);
         QCOMPARE(window.findChild<QPlainTextEdit*>("memoResults")->toPlainText(),
-            u" Resistance = 4.6 k\u03A9\n Nearest standard resistance = "_qs + found);
+            u" Resistance = 4.6 k\u03A9\n Nearest standard resistance = "_s + found);
         // The start goes on as without a fault: no ring taken, the help still to be read.
         QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
         QCOMPARE(RingsTaken(&window), 0);

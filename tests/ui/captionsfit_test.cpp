@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -190,6 +191,11 @@ private Q_SLOTS:
         const QList<QScreen*> screens = QGuiApplication::screens();
         if (screens.size() < 2)
             QSKIP("one screen");
+        // Qt 6.8's offscreen platform gives every window a ratio of 1, whatever its screen's.
+        QWindow bare(screens[1]);
+        bare.create();
+        if (bare.devicePixelRatio() != screens[1]->devicePixelRatio())
+            QSKIP("this platform gives no window its screen's device pixel ratio");
         OpenedWindow opened;
         TfResistors* window = opened.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -32,7 +32,7 @@ public:
     {
         QFile file(m_dir.filePath(name));
         QVERIFY2(file.open(QIODevice::WriteOnly),
-            qPrintable(file.fileName() + u": "_qs + file.errorString()));
+            qPrintable(file.fileName() + QStringLiteral(": ") + file.errorString()));
         QCOMPARE(file.write(bytes), bytes.size());
         QVERIFY2(file.flush(), qPrintable(file.errorString()));
     }

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+using namespace Qt::StringLiterals;
+
 class HelpAboutTest : public QObject
 {
     Q_OBJECT
@@ -121,7 +123,7 @@ private Q_SLOTS:
     {
         m_dir->write("help.txt", "ok\n\xFF\xFEz\r\u00e9");
         choose("mMenuHelpHelp");
-        QCOMPARE(helpText(), u"ok\n\uFFFD\uFFFDz\n\u00e9"_qs);
+        QCOMPARE(helpText(), u"ok\n\uFFFD\uFFFDz\n\u00e9"_s);
     }
 
     void missingHelpIsReportedAndTriedAgain()
@@ -156,13 +158,15 @@ private Q_SLOTS:
         // What the notice shows, its carriage returns as line breaks.
         QCOMPARE(
             notice->findChild<QLabel*>("pAboutTitle")->text(), QStringLiteral("About Tarnvik"));
-        QVERIFY(notice->findChild<QLabel*>("pAboutText")
-                    ->text()
-                    .startsWith(QStringLiteral(
-                        "Electronics application:\nTarnvik calculator\n\nVersion 1.0")));
+        const QString text = notice->findChild<QLabel*>("pAboutText")->text();
+        QVERIFY(text.startsWith(
+            QStringLiteral("Electronics application:\nTarnvik calculator\n\nVersion 1.0")));
+        // The Qt inside, whose licence the program carries.
+        QVERIFY2(text.endsWith(u", on Qt "_s + QLatin1String(qVersion())), qPrintable(text));
         QCOMPARE(notice->size(), QSize(325, 110));
         QCOMPARE(notice->pos(), QGuiApplication::primaryScreen()->geometry().topLeft());
-        QCOMPARE(notice->grab().toImage().pixelColor(60, 100), QColor(255, 255, 220));
+        // The background, in the margin left of the text, which fills the notice's lines.
+        QCOMPARE(notice->grab().toImage().pixelColor(10, 100), QColor(255, 255, 220));
         choose("mMenuHelpAbout");
         QVERIFY(!notice->isVisible());
     }

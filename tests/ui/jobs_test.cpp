@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class JobsTest : public OpenedWindowTest
 {
     Q_OBJECT
@@ -31,8 +33,8 @@ private Q_SLOTS:
             QTest::keyClick(widget("cbTolerance"), Qt::Key_Up);
         press("btGo");
         QCOMPARE(lines(),
-            QStringList({ u" Resistance = 4,6 k\u03A9"_qs,
-                u" Nearest standard resistance = 4,7 k\u03A9"_qs }));
+            QStringList({ u" Resistance = 4,6 k\u03A9"_s,
+                u" Nearest standard resistance = 4,7 k\u03A9"_s }));
         QCOMPARE(shownRings("shRRing"),
             QList<QColor>({ Shown("yellow"), Shown("violet"), Shown("red"), Shown("gold") }));
         QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
@@ -46,10 +48,10 @@ private Q_SLOTS:
         press("btGo");
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Resistance out of range"));
-        QCOMPARE(boxes.seen[0].text, u"Largest standard resistor = 91 G\u03A9!"_qs);
+        QCOMPARE(boxes.seen[0].text, u"Largest standard resistor = 91 G\u03A9!"_s);
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.seen[0].buttons, QMessageBox::Ok);
-        QCOMPARE(lines().last(), u" Nearest standard resistance = 91 G\u03A9"_qs);
+        QCOMPARE(lines().last(), u" Nearest standard resistance = 91 G\u03A9"_s);
     }
 
     void goWithAnEmptyEntryRefusesIt()
@@ -80,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(lines(),
             QStringList({ " 1st ring = yellow; 1st digit value = 4",
                 " 2nd ring = violet; 2nd digit value = 7", " 3rd ring = red; multiplier = 100",
-                " 4th ring = gold; tolerance = 5%", "", u" Resistance = 4,7 k\u03A9"_qs }));
+                " 4th ring = gold; tolerance = 5%", "", u" Resistance = 4,7 k\u03A9"_s }));
         QVERIFY(!widget("Shape4")->isVisible());
         QVERIFY(!widget("shRRing1")->isVisible());
         QCOMPARE(RingsTaken(m_window), 0);
@@ -122,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(widget("Shape4")->isVisible());
         QVERIFY(widget("shRRing3")->isVisible());
         QCOMPARE(shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
-        QCOMPARE(lines().last(), u" Nearest standard resistance = 2200 \u03A9 = 2,2 k\u03A9"_qs);
+        QCOMPARE(lines().last(), u" Nearest standard resistance = 2200 \u03A9 = 2,2 k\u03A9"_s);
         QCOMPARE(shownRings("shRRing"),
             QList<QColor>({ Shown("red"), Shown("red"), Shown("red"), kBody }));
     }

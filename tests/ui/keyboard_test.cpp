@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kYellow = Shown("yellow");
@@ -116,7 +118,7 @@ private Q_SLOTS:
         type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), widget("btGo"));
         type(Qt::Key_Space);
-        QCOMPARE(lines().last(), u" Resistance = 4,7 k\u03A9"_qs);
+        QCOMPARE(lines().last(), u" Resistance = 4,7 k\u03A9"_s);
         QCOMPARE(lines().size(), 6);
     }
 
@@ -142,14 +144,14 @@ private Q_SLOTS:
                              const QString& item) {
             QTest::newRow(name) << QByteArray(dropDown) << keys << item;
         };
-        row("G picks G\u03A9", "cbUResistance", { Qt::Key_G }, u"G\u03A9"_qs);
-        row("M picks M\u03A9", "cbUResistance", { Qt::Key_M }, u"M\u03A9"_qs);
-        row("G then K", "cbUResistance", { Qt::Key_G, Qt::Key_K }, u"k\u03A9"_qs);
-        row("5 picks 5 %", "cbTolerance", { Qt::Key_5 }, u"  5%"_qs);
-        row("1 twice picks 10 %", "cbTolerance", { Qt::Key_1, Qt::Key_1 }, u"10%"_qs);
+        row("G picks G\u03A9", "cbUResistance", { Qt::Key_G }, u"G\u03A9"_s);
+        row("M picks M\u03A9", "cbUResistance", { Qt::Key_M }, u"M\u03A9"_s);
+        row("G then K", "cbUResistance", { Qt::Key_G, Qt::Key_K }, u"k\u03A9"_s);
+        row("5 picks 5 %", "cbTolerance", { Qt::Key_5 }, u"  5%"_s);
+        row("1 twice picks 10 %", "cbTolerance", { Qt::Key_1, Qt::Key_1 }, u"10%"_s);
         row("2 three times comes round", "cbTolerance", { Qt::Key_2, Qt::Key_2, Qt::Key_2 },
-            u"  2%"_qs);
-        row("S matches nothing", "cbTolerance", { Qt::Key_S }, u"-----"_qs);
+            u"  2%"_s);
+        row("S matches nothing", "cbTolerance", { Qt::Key_S }, u"-----"_s);
     }
     void lettersAndDigitsPickItemsInTheDropDowns()
     {
@@ -209,8 +211,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), widget("btGo"));
         type(Qt::Key_Space);
         QCOMPARE(lines(),
-            QStringList({ u" Resistance = 96 \u03A9"_qs,
-                u" Nearest standard resistance = 100 \u03A9"_qs }));
+            QStringList(
+                { u" Resistance = 96 \u03A9"_s, u" Nearest standard resistance = 100 \u03A9"_s }));
         QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
     }
 
@@ -308,8 +310,8 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4,6"));
         type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(lines(),
-            QStringList({ u" Resistance = 4,6 k\u03A9"_qs,
-                u" Nearest standard resistance = 4,7 k\u03A9"_qs }));
+            QStringList({ u" Resistance = 4,6 k\u03A9"_s,
+                u" Nearest standard resistance = 4,7 k\u03A9"_s }));
         QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
         // An empty field answers as Go! does.
         BoxAnswerer invalid({ QMessageBox::Ok });
@@ -431,26 +433,26 @@ private Q_SLOTS:
             return memo->cursorForPosition(memo->viewport()->rect().bottomLeft())
                 .block()
                 .text()
-                .startsWith(u"KEYBOARD"_qs);
+                .startsWith(u"KEYBOARD"_s);
         };
         const auto firstLine
             = [memo] { return memo->cursorForPosition(QPoint(0, 0)).block().text(); };
-        QCOMPARE(firstLine(), u"line 1"_qs);
+        QCOMPARE(firstLine(), u"line 1"_s);
         type(Qt::Key_Down);
-        QCOMPARE(firstLine(), u"line 2"_qs);
+        QCOMPARE(firstLine(), u"line 2"_s);
         type(Qt::Key_PageDown);
         const QString afterPage = firstLine();
         QVERIFY2(afterPage.mid(5).toInt() > 20, qPrintable(afterPage));
         type(Qt::Key_PageUp);
         type(Qt::Key_Up);
-        QCOMPARE(firstLine(), u"line 1"_qs);
+        QCOMPARE(firstLine(), u"line 1"_s);
         for (const auto& [toEnd, toStart] :
             { std::pair { QKeyCombination(Qt::Key_End), QKeyCombination(Qt::Key_Home) },
                 std::pair { Qt::CTRL | Qt::Key_End, Qt::CTRL | Qt::Key_Home } }) {
             type(toEnd.key(), toEnd.keyboardModifiers());
             QVERIFY(lastLineShown());
             type(toStart.key(), toStart.keyboardModifiers());
-            QCOMPARE(firstLine(), u"line 1"_qs);
+            QCOMPARE(firstLine(), u"line 1"_s);
         }
         QVERIFY(help.isVisible());
     }

@@ -24,6 +24,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Placement
@@ -250,7 +252,7 @@ private Q_SLOTS:
         for (const engine::Unit& item : engine::kUnits)
             units << QString::fromUtf8(item.text.data(), item.text.size());
         QCOMPARE(Items(unit), units);
-        QCOMPARE(unit->currentText(), u"k\u03A9"_qs);
+        QCOMPARE(unit->currentText(), u"k\u03A9"_s);
         QVERIFY(!unit->isEditable());
         const auto* tolerance = window.findChild<QComboBox*>("cbTolerance");
         QStringList tolerances;
@@ -333,7 +335,7 @@ private Q_SLOTS:
         QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4,6"));
         QTest::mouseClick(window.findChild<QWidget*>("btGo"), Qt::LeftButton);
         QCOMPARE(window.findChild<QPlainTextEdit*>("memoResults")->toPlainText(),
-            u" Resistance = 4.6 k\u03A9\n Nearest standard resistance = 4.7 k\u03A9"_qs);
+            u" Resistance = 4.6 k\u03A9\n Nearest standard resistance = 4.7 k\u03A9"_s);
     }
 
     void menuHasFileAndHelp()

@@ -9,6 +9,7 @@
 # Usage: tests/windows/signing_test.sh ZIP (from the top of the tree)
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/preset.sh"
+source scripts/debian13.sh
 zip=$(realpath "$1")
 build=$(dirname "$zip")
 source scripts/virtual-display.sh
@@ -37,7 +38,7 @@ sign_and_pack() {
         if [ -n "${4:-}" ]; then
             bash scripts/installer.sh "$4" "$out/setup.exe"
         else
-            reproducible_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" &&
+            windows_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" &&
                 bash scripts/installer.sh "$(ls "$out"/tarnvik-*-windows-x64.zip)" "$out/setup.exe"
         fi
     } >"$out/log" 2>&1
@@ -78,7 +79,7 @@ differing=$(cmp -l -n "$size" "$work/removed.exe" "$unsigned" | awk -v from=$che
 pass
 
 # Without a certificate the zip is the one packed with no signing step.
-reproducible_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/never" -D CPACK_PRE_BUILD_SCRIPTS= \
+windows_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/never" -D CPACK_PRE_BUILD_SCRIPTS= \
     >/dev/null
 cmp -s "$zip" "$(ls "$work"/never/tarnvik-*-windows-x64.zip)" ||
     fail "the unsigned zip differs from one packed without the signing step"

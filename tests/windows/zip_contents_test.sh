@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs the Windows zip as a user gets it and checks it: one top folder holding a stripped 64-bit
 # window program that needs no DLL beyond Windows' own, the data files as in data/, the README,
-# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in;
+# Tarnvik's licence, Qt's licences and notice (Tarnvik's texts with Windows line ends), and the licence texts of the parts Qt builds in;
 # and no file of it names a path of the building machine.
 set -euo pipefail
 build_dir="$1"
@@ -29,7 +29,7 @@ cmp -s resistors.txt "$source_dir/data/resistors.txt" || fail "resistors.txt dif
 cmp -s help.txt "$source_dir/data/help.txt" || fail "help.txt differs from data/"
 
 # A window program (no console), 64-bit, stripped, and nothing to install beside it.
-file tarnvik.exe | grep -q 'PE32+ executable (GUI) x86-64' || fail "$(file tarnvik.exe)"
+file tarnvik.exe | grep -Eq 'PE32\+ executable .*\(GUI\).* x86-64' || fail "$(file tarnvik.exe)"
 "$objdump" -h tarnvik.exe | grep -q '\.debug' && fail "tarnvik.exe is not stripped"
 "$objdump" -h tarnvik.exe | grep -q '\.symtab' && fail "tarnvik.exe has a symbol table"
 dlls=$("$objdump" -p tarnvik.exe | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
@@ -59,5 +59,10 @@ done
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' licences/LGPL-3.0-only.txt || fail "LGPL text"
 grep -q 'qt6-base' licences/QT-BUILD.txt || fail "QT-BUILD.txt names no source package"
 grep -q 'MIT License' LICENSE.txt || fail "LICENSE.txt"
+# Tarnvik's own texts with Windows line ends, every line of them.
+for text in README.txt LICENSE.txt licences/QT-NOTICE.txt; do
+    grep -q $'[^\r]$' "$text" && fail "$text has lines without a carriage return"
+    grep -q '^$' "$text" && fail "$text has lines without a carriage return"
+done
 grep -q 'double-click tarnvik.exe' README.txt || fail "README.txt"
 echo "the zip holds $(find . -type f | wc -l) files; tarnvik.exe is $(du -k tarnvik.exe | cut -f1) KiB"
