@@ -6,7 +6,11 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace {
 
@@ -26,6 +30,22 @@ public:
 private:
     int m_height;
 };
+
+#ifdef Q_OS_WIN
+// Windows' style themes an open list through a hidden window of its own, which it makes the first
+// time it draws a part of an item view. Made while the first list opens, under wine that window
+// takes the activation and the list closes at once; drawing such a part beforehand makes it.
+void PrepareListTheme(QWidget* dropDown)
+{
+    QStyleOption option;
+    option.initFrom(dropDown);
+    option.rect = QRect(0, 0, 16, 16);
+    QPixmap pixmap(option.rect.size());
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    dropDown->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &painter, dropDown);
+}
+#endif
 
 // Qt names a drop-down on Linux by its current item; this one takes its name from its accessible
 // name or its label, as everywhere else, and shows its item as value and as read-only text,
@@ -140,6 +160,12 @@ bool DropDownWidget::event(QEvent* event)
         event->accept();
         return true;
     }
+#ifdef Q_OS_WIN
+    if (event->type() == QEvent::Show && !m_listThemePrepared) {
+        m_listThemePrepared = true;
+        QTimer::singleShot(0, this, [this] { PrepareListTheme(this); });
+    }
+#endif
     return QComboBox::event(event);
 }
 

@@ -38,6 +38,7 @@ private:
     int m_itemHeight;
     bool m_heightSet = false;
     bool m_listWatched = false;
+    bool m_listThemePrepared = false;
 };
 
 // The DropDownWidget's accessible interface, for QAccessible::installFactory.
