@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,6 +89,18 @@ void Walk(QAccessibleInterface* root, QList<QAccessibleInterface*>& found)
             Walk(child, found);
         }
     }
+}
+
+// Every palette key, each followed by Clear, and what a screen reader says to them.
+std::pair<QList<int>, QStringList> EveryColourEachCleared()
+{
+    QList<int> keys;
+    QStringList said;
+    for (const PaletteKey& palette : kPaletteKeys) {
+        keys << palette.key << Qt::Key_Backspace;
+        said << u"ring 1: "_s + QString::fromLatin1(palette.colour) << "ring 1 cleared";
+    }
+    return { keys, said };
 }
 
 } // namespace
@@ -382,13 +396,7 @@ private Q_SLOTS:
             { "ring 1: brown", "ring 2: brown" });
         row("four rings", true, "rbResistance", { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_G },
             { "ring 1: yellow", "ring 2: violet", "ring 3: red", "ring 4: gold" });
-        QList<int> everyColour;
-        QStringList everyColourSaid;
-        for (const PaletteKey& palette : kPaletteKeys) {
-            everyColour << palette.key << Qt::Key_Backspace;
-            everyColourSaid << u"ring 1: "_s + QString::fromLatin1(palette.colour)
-                            << "ring 1 cleared";
-        }
+        const auto [everyColour, everyColourSaid] = EveryColourEachCleared();
         row("every colour, each cleared", true, "btClear", everyColour, everyColourSaid);
         row("a fifth colour", true, "btGo",
             { Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_G, Qt::Key_S },

@@ -312,56 +312,75 @@ void ShowWholeOnScreen(QWidget* window)
     window->show();
 }
 
-// What is wrong with the frame one logical pixel wide just inside rect, as the grab shows it, or
-// nothing. Its band of device pixels has its edges rounded; on every side the frame starts at the
-// band's outer edge in one colour, the same all round, and ends within the band, followed by
-// nothing but the colour of what it encloses.
-QString PlainFrameFault(const Grab& grab, const QRect& r, const QString& name)
+QString HexOf(const std::optional<QColor>& color)
+{
+    return color.value_or(QColor()).name();
+}
+
+// Where rect's side lies between logical pixels: the right and bottom ones past the last.
+int OuterEdge(const QRect& r, Side side)
+{
+    return side == Side::Left ? r.left()
+        : side == Side::Right ? r.right() + 1
+        : side == Side::Top   ? r.top()
+                              : r.bottom() + 1;
+}
+
+// What is wrong with one side of the frame one logical pixel wide just inside rect, or nothing.
+// Its band of device pixels has its edges rounded; the frame starts at the band's outer edge in
+// the colour frame holds (the first side sets it), and ends within the band, followed by nothing
+// but the colour of what it encloses.
+QString PlainSideFault(
+    const Grab& grab, const QRect& r, Side side, std::optional<QColor>& frame, const QString& name)
 {
     const qreal scale = grab.scale();
+    const bool horizontal = side == Side::Left || side == Side::Right;
+    const bool backwards = side == Side::Right || side == Side::Bottom;
+    const int edge = OuterEdge(r, side);
+    const int step = backwards ? -1 : 1;
+    // The band's first device pixel from outside, and the first one past it.
+    const int first = qRound(edge * scale) + (backwards ? -1 : 0);
+    const int inside = qRound((edge + step) * scale) + (backwards ? -1 : 0);
+    const int line = int(std::floor((horizontal ? r.center().y() : r.center().x()) * scale));
+    const auto pixel = [&](int along) {
+        return horizontal ? grab.within(along, line) : grab.within(line, along);
+    };
+    const QString where = Describe(name, side);
+    if (!frame)
+        frame = pixel(first);
+    if (pixel(first) != frame) {
+        return where
+            + QStringLiteral(": device pixel %1 at its edge is %2, not the frame's %3")
+                  .arg(first)
+                  .arg(HexOf(pixel(first)), HexOf(frame));
+    }
+    if (pixel(first - step) == frame)
+        return where + QStringLiteral(": the frame's colour goes on outside its edge");
+    if (pixel(inside) == frame)
+        return where + QStringLiteral(": the frame's colour goes on inside the band");
+    int along = first;
+    while (pixel(along) == frame)
+        along += step;
+    for (; along != inside; along += step) {
+        if (pixel(along) != pixel(inside)) {
+            return where
+                + QStringLiteral(": device pixel %1 between the frame and what it encloses is %2, "
+                                 "not %3")
+                      .arg(along)
+                      .arg(HexOf(pixel(along)), HexOf(pixel(inside)));
+        }
+    }
+    return {};
+}
+
+// What is wrong with the frame one logical pixel wide just inside rect, as the grab shows it, or
+// nothing: on every side it is plain, in one colour the same all round.
+QString PlainFrameFault(const Grab& grab, const QRect& r, const QString& name)
+{
     std::optional<QColor> frame;
     for (const Side side : { Side::Left, Side::Right, Side::Top, Side::Bottom }) {
-        const bool horizontal = side == Side::Left || side == Side::Right;
-        const bool backwards = side == Side::Right || side == Side::Bottom;
-        const int edge = side == Side::Left ? r.left()
-            : side == Side::Right           ? r.right() + 1
-            : side == Side::Top             ? r.top()
-                                            : r.bottom() + 1;
-        const int step = backwards ? -1 : 1;
-        // The band's first device pixel from outside, and the first one past it.
-        const int first = qRound(edge * scale) + (backwards ? -1 : 0);
-        const int inside = qRound((edge + step) * scale) + (backwards ? -1 : 0);
-        const int line = int(std::floor((horizontal ? r.center().y() : r.center().x()) * scale));
-        const auto pixel = [&](int along) {
-            return horizontal ? grab.within(along, line) : grab.within(line, along);
-        };
-        const auto hexOf
-            = [](const std::optional<QColor>& color) { return color.value_or(QColor()).name(); };
-        const QString where = Describe(name, side);
-        if (!frame)
-            frame = pixel(first);
-        if (pixel(first) != frame) {
-            return where
-                + QStringLiteral(": device pixel %1 at its edge is %2, not the frame's %3")
-                      .arg(first)
-                      .arg(hexOf(pixel(first)), hexOf(frame));
-        }
-        if (pixel(first - step) == frame)
-            return where + QStringLiteral(": the frame's colour goes on outside its edge");
-        if (pixel(inside) == frame)
-            return where + QStringLiteral(": the frame's colour goes on inside the band");
-        int along = first;
-        while (pixel(along) == frame)
-            along += step;
-        for (; along != inside; along += step) {
-            if (pixel(along) != pixel(inside)) {
-                return where
-                    + QStringLiteral(": device pixel %1 between the frame and what it encloses "
-                                     "is %2, not %3")
-                          .arg(along)
-                          .arg(hexOf(pixel(along)), hexOf(pixel(inside)));
-            }
-        }
+        if (const QString fault = PlainSideFault(grab, r, side, frame, name); !fault.isEmpty())
+            return fault;
     }
     return {};
 }

@@ -53,6 +53,14 @@ private:
         QVERIFY(widget("rbResistance")->property("checked").toBool());
     }
 
+    // The menu keys from the value field, which takes letters, and from a button, which does not.
+    static void addMenuKeyFocusRows()
+    {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::newRow("value field") << QByteArray("edResistance");
+        QTest::newRow("Go!") << QByteArray("btGo");
+    }
+
 private Q_SLOTS:
     void everyKeyPaintsItsColourWhereverTheFocusIsButTheValueField_data()
     {
@@ -321,12 +329,7 @@ private Q_SLOTS:
         QCOMPARE(invalid.seen[0].caption, QStringLiteral("Invalid resistance"));
     }
 
-    void altAndTheFirstLetterOpenTheMenus_data()
-    {
-        QTest::addColumn<QByteArray>("focus");
-        QTest::newRow("value field") << QByteArray("edResistance");
-        QTest::newRow("Go!") << QByteArray("btGo");
-    }
+    void altAndTheFirstLetterOpenTheMenus_data() { addMenuKeyFocusRows(); }
     void altAndTheFirstLetterOpenTheMenus()
     {
         QFETCH(QByteArray, focus);
@@ -338,10 +341,23 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
-        // Each opens with its first item active, so that Return chooses it, and Down the next.
+        // The captions show no mnemonic.
+        QStringList captions;
+        for (const QAction* action : m_window->menuBar()->actions())
+            captions << action->text();
+        QCOMPARE(captions, QStringList({ "File", "Help" }));
+        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+    }
+
+    // Each menu opens with its first item active, so that Return chooses it, and Down the next.
+    void theHelpMenuOpensAtItsFirstItem_data() { addMenuKeyFocusRows(); }
+    void theHelpMenuOpensAtItsFirstItem()
+    {
+        QFETCH(QByteArray, focus);
         m_opened->dir.write("help.txt", "Help text\n");
         TfHelp help;
         auto* about = m_window->findChild<QWidget*>("pAbout");
+        focusOn(focus.constData());
         type(Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
@@ -356,7 +372,16 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
         QVERIFY(about->isVisible());
         QVERIFY(help.isVisible());
-        // F10 opens the first menu, at its first item.
+        // The Help item shows its key.
+        QCOMPARE(
+            m_window->findChild<QAction*>("mMenuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+    }
+
+    void f10OpensTheFileMenuAtItsFirstItem_data() { addMenuKeyFocusRows(); }
+    void f10OpensTheFileMenuAtItsFirstItem()
+    {
+        QFETCH(QByteArray, focus);
         focusOn(focus.constData());
         type(Qt::Key_F10);
         QTRY_COMPARE(QApplication::activePopupWidget(), m_window->findChild<QMenu*>("mMenuFile"));
@@ -364,14 +389,6 @@ private Q_SLOTS:
             m_window->findChild<QAction*>("mMenuFileExit"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        // The Help item shows its key.
-        QCOMPARE(
-            m_window->findChild<QAction*>("mMenuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
-        // The captions show no mnemonic.
-        QStringList captions;
-        for (const QAction* action : m_window->menuBar()->actions())
-            captions << action->text();
-        QCOMPARE(captions, QStringList({ "File", "Help" }));
         QCOMPARE(widget("edResistance")->property("text").toString(), QString());
     }
 

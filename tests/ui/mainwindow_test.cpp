@@ -107,6 +107,19 @@ QRect InClient(QWidget* widget)
         widget->size() };
 }
 
+// The layout was made for Carlito; in a wider face a caption may grow to its text or take a
+// smaller size (the captions test checks that it fits and covers nothing).
+bool InLayoutFace(const QWidget& window)
+{
+    return QFontInfo(window.font()).family() == QLatin1String("Carlito");
+}
+
+bool IsCaption(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
+        || qobject_cast<const QComboBox*>(widget);
+}
+
 QStringList MenuTexts(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -122,28 +135,31 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void opensWithItsLayout()
+    void opensWithItsTitleSizeAndPlace()
     {
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-
         QCOMPARE(window.windowTitle(), QStringLiteral("Tarnvik"));
         QCOMPARE(window.centralWidget()->size(), QSize(581, 467));
         QCOMPARE(window.pos(), QPoint(262, 152));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-        // The layout was made for Carlito; in a wider face a caption may grow to its text or
-        // take a smaller size (the captions test checks that it fits and covers nothing).
-        const bool layoutFace = QFontInfo(window.font()).family() == QLatin1String("Carlito");
-        const auto isCaption = [](const QWidget* widget) {
-            return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
-                || qobject_cast<const QComboBox*>(widget);
-        };
+        // Resizing moves nothing.
+        window.resize(800, 600);
+        QCOMPARE(window.findChild<QWidget*>("btReset")->geometry(), QRect(481, 424, 90, 31));
+    }
+
+    void placesEveryControlAsLaidOut()
+    {
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const bool layoutFace = InLayoutFace(window);
         for (const auto& placement : kPlacements) {
             auto* widget = window.findChild<QWidget*>(QString::fromLatin1(placement.name));
             QVERIFY2(widget, placement.name);
-            if (layoutFace || !isCaption(widget)) {
+            if (layoutFace || !IsCaption(widget)) {
                 QCOMPARE(InClient(widget), placement.geometry);
             } else {
                 QCOMPARE(InClient(widget).topLeft(), placement.geometry.topLeft());
@@ -152,10 +168,18 @@ private Q_SLOTS:
             }
             QVERIFY2(widget->isVisible(), placement.name);
         }
+    }
+
+    void clientTextsAreLargeButtonsAndMenuNormal()
+    {
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const bool layoutFace = InLayoutFace(window);
         for (const char* name : { "rbResistor", "Label1", "edResistance", "cbUResistance", "Label3",
                  "cbTolerance", "rbResistance", "Label2", "memoResults" }) {
             const QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
-            if (layoutFace || !isCaption(widget))
+            if (layoutFace || !IsCaption(widget))
                 QCOMPARE(widget->font().pixelSize(), 17);
             else
                 QVERIFY2(widget->font().pixelSize() <= 17, name);
@@ -165,10 +189,6 @@ private Q_SLOTS:
         QVERIFY(normalSize < 17);
         for (const char* name : { "btClear", "btGo", "btReset", "mMenu" })
             QCOMPARE(QFontInfo(opened.widget(name)->font()).pixelSize(), normalSize);
-
-        // Resizing moves nothing.
-        window.resize(800, 600);
-        QCOMPARE(window.findChild<QWidget*>("btReset")->geometry(), QRect(481, 424, 90, 31));
     }
 
     // The menu bar takes its class font only when it is polished, which may be after the

@@ -79,9 +79,46 @@ private:
     QImage m_image;
 };
 
-// Every outline where it meets the window, one logical pixel at a time along each side, and the
-// inside of each lead; each taken at a logical pixel's middle, which lies on the line's device
-// pixels at any display scale.
+// The outline of shapes[i] where it meets the window, one logical pixel at a time along each side,
+// each taken at a logical pixel's middle, which lies on the line's device pixels at any display
+// scale. Where a later shape paints over the line, or another shape lies beyond it, the window is
+// not there to compare with.
+QList<Sample> OutlineSamples(const Shown& shown, const QList<const QWidget*>& shapes, qsizetype i)
+{
+    const QRectF r = shown.logical(shapes[i]);
+    const QString name = shapes[i]->objectName();
+    const auto paintedOver = [&](QPointF point) {
+        for (qsizetype j = i + 1; j < shapes.size(); ++j) {
+            if (shown.logical(shapes[j]).contains(point))
+                return true;
+        }
+        return false;
+    };
+    const auto onShape = [&](QPointF point) {
+        return std::any_of(shapes.cbegin(), shapes.cend(),
+            [&](const QWidget* shape) { return shown.logical(shape).contains(point); });
+    };
+    QList<Sample> samples;
+    const auto side = [&](const char* which, QPointF from, QPointF along, QPointF out, int length) {
+        for (int k = 1; k + 1 < length; ++k) {
+            const QPointF line = from + along * (k + 0.5);
+            if (paintedOver(line) || onShape(line + out))
+                continue;
+            samples.append({ name + QLatin1Char(' ') + QLatin1String(which), shown.at(line),
+                shown.at(line + out) });
+        }
+    };
+    const int w = int(r.width());
+    const int h = int(r.height());
+    side("top", r.topLeft() + QPointF(0, 0.5), { 1, 0 }, { 0, -1 }, w);
+    side("bottom", r.bottomLeft() - QPointF(0, 0.5), { 1, 0 }, { 0, 1 }, w);
+    side("left", r.topLeft() + QPointF(0.5, 0), { 0, 1 }, { -1, 0 }, h);
+    side("right", r.topRight() - QPointF(0.5, 0), { 0, 1 }, { 1, 0 }, h);
+    return samples;
+}
+
+// Every outline where it meets the window, and the inside of each lead; unmeasured tells what
+// could not be measured.
 QList<Sample> Samples(QWidget* window, QString& unmeasured)
 {
     const Shown shown(window);
@@ -94,39 +131,13 @@ QList<Sample> Samples(QWidget* window, QString& unmeasured)
         unmeasured = QStringLiteral("%1 shapes shown").arg(shapes.size());
     QList<Sample> samples;
     for (qsizetype i = 0; i < shapes.size(); ++i) {
-        const QRectF r = shown.logical(shapes[i]);
+        const QList<Sample> outline = OutlineSamples(shown, shapes, i);
         const QString name = shapes[i]->objectName();
-        const auto paintedOver = [&](QPointF point) {
-            for (qsizetype j = i + 1; j < shapes.size(); ++j) {
-                if (shown.logical(shapes[j]).contains(point))
-                    return true;
-            }
-            return false;
-        };
-        const auto onShape = [&](QPointF point) {
-            return std::any_of(shapes.cbegin(), shapes.cend(),
-                [&](const QWidget* shape) { return shown.logical(shape).contains(point); });
-        };
-        const qsizetype before = samples.size();
-        const auto side
-            = [&](const char* which, QPointF from, QPointF along, QPointF out, int length) {
-                  for (int k = 1; k + 1 < length; ++k) {
-                      const QPointF line = from + along * (k + 0.5);
-                      if (paintedOver(line) || onShape(line + out))
-                          continue;
-                      samples.append({ name + QLatin1Char(' ') + QLatin1String(which),
-                          shown.at(line), shown.at(line + out) });
-                  }
-              };
-        const int w = int(r.width());
-        const int h = int(r.height());
-        side("top", r.topLeft() + QPointF(0, 0.5), { 1, 0 }, { 0, -1 }, w);
-        side("bottom", r.bottomLeft() - QPointF(0, 0.5), { 1, 0 }, { 0, 1 }, w);
-        side("left", r.topLeft() + QPointF(0.5, 0), { 0, 1 }, { -1, 0 }, h);
-        side("right", r.topRight() - QPointF(0.5, 0), { 0, 1 }, { 1, 0 }, h);
-        if (samples.size() == before)
+        if (outline.isEmpty())
             unmeasured = name;
+        samples += outline;
         if (shapes[i]->accessibleName() == QLatin1String("lead")) {
+            const QRectF r = shown.logical(shapes[i]);
             samples.append({ name + QStringLiteral(" inside"), shown.at(r.center()),
                 shown.at(QPointF(r.center().x(), r.top() - 0.5)) });
         }
