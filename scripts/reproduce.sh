@@ -11,8 +11,9 @@ say() { echo "reproduce: $*"; }
 install_missing diffoscope-minimal
 qt=$(bash scripts/qt-windows.sh | tail -n 1)
 commit=$(git rev-parse HEAD)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source scripts/scratch.sh
+make_scratch
+work=$SCRATCH
 start=$SECONDS
 
 # build NAME CLONE UMASK TZ LOCALE: the clone's outputs, copied into $work/NAME/.

@@ -46,6 +46,7 @@ if [ $tests = OFF ]; then
 fi
 
 # Some tests run on Qt's windows platform, which under wine needs a display.
+source scripts/scratch.sh
 source scripts/virtual-display.sh
 make_scratch
 start_virtual_display "$SCRATCH"

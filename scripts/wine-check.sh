@@ -22,6 +22,7 @@ else
     screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens}")
 fi
 dpi=${WINE_CHECK_DPI:-96}
+source scripts/scratch.sh
 source scripts/virtual-display.sh
 make_scratch
 work=$SCRATCH

@@ -9,6 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/preset.sh"
 setup=$(realpath "$1")
 zip=$(realpath "$2")
+source scripts/scratch.sh
 source scripts/virtual-display.sh
 make_scratch
 work=$SCRATCH

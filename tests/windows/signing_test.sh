@@ -12,6 +12,7 @@ source "$(dirname "$0")/../../scripts/preset.sh"
 source scripts/debian13.sh
 zip=$(realpath "$1")
 build=$(dirname "$zip")
+source scripts/scratch.sh
 source scripts/virtual-display.sh
 make_scratch
 work=$SCRATCH

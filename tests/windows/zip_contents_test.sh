@@ -8,8 +8,9 @@ build_dir="$1"
 source_dir="$2"
 objdump="$3"
 qt_prefix="$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$source_dir/scripts/scratch.sh"
+make_scratch
+work=$SCRATCH
 fail() { echo "zip: $*"; exit 1; }
 
 cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
