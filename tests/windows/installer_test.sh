@@ -184,7 +184,7 @@ pass
 # An upgrade while the older version runs, from its folder as the shortcut starts it: the silent
 # installer, the interactive one cancelled at its question, and the quiet uninstall each refuse,
 # and the older install stays whole and usable.
-source scripts/main-window-driver.sh
+source scripts/wait-for-window.sh
 start_installed() {
     (cd "$dir" && exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
     program=$!
