@@ -24,11 +24,10 @@ fi
 dpi=${WINE_CHECK_DPI:-96}
 source scripts/scratch.sh
 source scripts/virtual-display.sh
+source scripts/checks.sh
 make_scratch
 work=$SCRATCH
-passed=0
-fail() { echo "wine-check: $*"; echo "wine-check: $passed passed, 1 failed"; exit 1; }
-pass() { passed=$((passed + 1)); }
+count_checks wine-check
 install_missing wine64 imagemagick unzip
 rm -rf "$screens"
 mkdir -p "$screens"
@@ -104,4 +103,4 @@ pass
 shot 7-no-table-report
 xdotool key --window "$report" Escape 2>/dev/null
 echo "wine-check: every window appeared; the screenshots are in $screens"
-echo "wine-check: $passed passed, 0 failed"
+all_passed

@@ -11,11 +11,10 @@ setup=$(realpath "$1")
 zip=$(realpath "$2")
 source scripts/scratch.sh
 source scripts/virtual-display.sh
+source scripts/checks.sh
 make_scratch
 work=$SCRATCH
-passed=0
-fail() { echo "installer: $*"; echo "installer: $passed passed, 1 failed"; exit 1; }
-pass() { passed=$((passed + 1)); }
+count_checks installer
 
 wine=/usr/lib/wine/wine64
 # A home of its own, since wine links the prefix's Desktop to the home folder.
@@ -227,4 +226,4 @@ uninstall
 trace "$work/after-refusals-gone"
 diff "$work/empty" "$work/after-refusals-gone" || fail "the uninstall after the refusals left the above"
 pass
-echo "installer: $passed passed, 0 failed"
+all_passed

@@ -14,11 +14,10 @@ zip=$(realpath "$1")
 build=$(dirname "$zip")
 source scripts/scratch.sh
 source scripts/virtual-display.sh
+source scripts/checks.sh
 make_scratch
 work=$SCRATCH
-passed=0
-fail() { echo "signing: $*"; echo "signing: $passed passed, 1 failed"; exit 1; }
-pass() { passed=$((passed + 1)); }
+count_checks signing
 
 cd "$work"
 new_key() { openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$1" 2>/dev/null; }
@@ -114,4 +113,4 @@ done <<CASES
 wrong-key|cert.pem|other-key.pem|consistency of a private key
 expired|expired.pem|key.pem|certificate has expired
 CASES
-echo "signing: $passed passed, 0 failed"
+all_passed
