@@ -25,6 +25,7 @@ dpi=${WINE_CHECK_DPI:-96}
 source scripts/scratch.sh
 source scripts/virtual-display.sh
 source scripts/checks.sh
+source scripts/wine.sh
 make_scratch
 work=$SCRATCH
 count_checks wine-check
@@ -59,7 +60,7 @@ drawn() {
     pass
 }
 start() {
-    (cd "$1" && LC_ALL="$locale" exec /usr/lib/wine/wine64 tarnvik.exe) >/dev/null 2>&1 &
+    (cd "$1" && LC_ALL="$locale" exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
     program=$!
     END_ON_EXIT+=" $program"
 }

@@ -12,17 +12,17 @@ zip=$(realpath "$2")
 source scripts/scratch.sh
 source scripts/virtual-display.sh
 source scripts/checks.sh
+source scripts/wine.sh
 make_scratch
 work=$SCRATCH
 count_checks installer
 
-wine=/usr/lib/wine/wine64
 # A home of its own, since wine links the prefix's Desktop to the home folder.
 export HOME="$work/home" WINEPREFIX="$work/wine" WINEDEBUG=-all
 mkdir "$HOME"
 start_virtual_display "$work"
 # settle: waits, bounded, until every program of the prefix has ended.
-settle() { timeout 120 /usr/lib/wine/wineserver -w || fail "wine did not settle"; }
+settle() { timeout 120 "$wine_server" -w || fail "wine did not settle"; }
 run() { timeout 120 "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 unix() { "$wine" winepath -u "$1" 2>/dev/null; }
 timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"

@@ -15,6 +15,7 @@ build=$(dirname "$zip")
 source scripts/scratch.sh
 source scripts/virtual-display.sh
 source scripts/checks.sh
+source scripts/wine.sh
 make_scratch
 work=$SCRATCH
 count_checks signing
@@ -89,10 +90,10 @@ pass
 export WINEPREFIX="$work/wine" WINEDEBUG=-all HOME="$work/home"
 mkdir "$HOME"
 start_virtual_display "$work"
-timeout 300 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || fail "wineboot"
-timeout 120 /usr/lib/wine/wine64 "$work/signed/setup.exe" /S '/D=C:\Signed' >/dev/null 2>&1 ||
+timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+timeout 120 "$wine" "$work/signed/setup.exe" /S '/D=C:\Signed' >/dev/null 2>&1 ||
     fail "the signed installer did not install"
-timeout 120 /usr/lib/wine/wineserver -w || fail "wine did not settle"
+timeout 120 "$wine_server" -w || fail "wine did not settle"
 verify "$WINEPREFIX/drive_c/Signed/Uninstall.exe" "the installed uninstaller"
 pass
 
