@@ -13,12 +13,13 @@
 # Usage: scripts/wine-check.sh [ZIP | --installed FOLDER]
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
+source scripts/windows-outputs.sh
 installed=""
 if [ "${1:-}" = --installed ]; then
     installed=$(realpath "$2")
     screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens-installed}")
 else
-    zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
+    zip=$(realpath "${1:-$(windows_zip build/windows)}")
     screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens}")
 fi
 dpi=${WINE_CHECK_DPI:-96}
@@ -36,7 +37,7 @@ if [ -n "$installed" ]; then
     folder=$installed
 else
     (cd "$work" && unzip -q "$zip")
-    folder=$(ls -d "$work"/tarnvik-*)
+    folder="$work/$(basename "$zip" .zip)"
     export WINEPREFIX="$work/wine"
 fi
 start_virtual_display "$work"

@@ -35,7 +35,7 @@ start_menu=$(unix "$(run cmd /c 'echo %APPDATA%')\\Microsoft\\Windows\\Start Men
 desktop=$(unix "$(run cmd /c 'echo %USERPROFILE%')\\Desktop")
 mkdir "$work/zip"
 (cd "$work/zip" && unzip -q "$zip")
-zipped=$(ls -d "$work"/zip/tarnvik-*)
+zipped="$work/zip/$(basename "$zip" .zip)"
 
 # trace FILE: what the installer may touch, as a list of paths under the user's profile and the
 # current user's registry, to compare before and after; without the temporary folder, where the

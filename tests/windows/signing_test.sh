@@ -16,6 +16,7 @@ source scripts/scratch.sh
 source scripts/virtual-display.sh
 source scripts/checks.sh
 source scripts/wine.sh
+source scripts/windows-outputs.sh
 make_scratch
 work=$SCRATCH
 count_checks signing
@@ -40,7 +41,7 @@ sign_and_pack() {
             bash scripts/installer.sh "$4" "$out/setup.exe"
         else
             windows_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" &&
-                bash scripts/installer.sh "$(ls "$out"/tarnvik-*-windows-x64.zip)" "$out/setup.exe"
+                bash scripts/installer.sh "$(windows_zip "$out")" "$out/setup.exe"
         fi
     } >"$out/log" 2>&1
     local status=$?
@@ -54,7 +55,7 @@ verify() {
 
 sign_and_pack signed cert.pem key.pem || fail "signing failed: $(tail -n 20 "$work/signed/log")"
 mkdir "$work/unzipped" "$work/unzipped-unsigned"
-(cd "$work/unzipped" && unzip -q "$work"/signed/tarnvik-*-windows-x64.zip)
+(cd "$work/unzipped" && unzip -q "$(windows_zip "$work/signed")")
 (cd "$work/unzipped-unsigned" && unzip -q "$zip")
 signed=$(ls "$work"/unzipped/*/tarnvik.exe)
 unsigned=$(ls "$work"/unzipped-unsigned/*/tarnvik.exe)
@@ -82,7 +83,7 @@ pass
 # Without a certificate the zip is the one packed with no signing step.
 windows_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/never" -D CPACK_PRE_BUILD_SCRIPTS= \
     >/dev/null
-cmp -s "$zip" "$(ls "$work"/never/tarnvik-*-windows-x64.zip)" ||
+cmp -s "$zip" "$(windows_zip "$work/never")" ||
     fail "the unsigned zip differs from one packed without the signing step"
 pass
 
@@ -98,7 +99,7 @@ verify "$WINEPREFIX/drive_c/Signed/Uninstall.exe" "the installed uninstaller"
 pass
 
 # A failed signing stops the zip, and the installer of a signed zip, with the tool's message.
-signed_zip=$(ls "$work"/signed/tarnvik-*-windows-x64.zip)
+signed_zip=$(windows_zip "$work/signed")
 while IFS='|' read -r case cert key message; do
     for from in "" "$signed_zip"; do
         out="$case${from:+-installer}"
