@@ -41,7 +41,7 @@ zipped="$work/zip/$(basename "$zip" .zip)"
 # current user's registry, to compare before and after; without the temporary folder, where the
 # uninstaller runs from a copy that Windows removes at the next start, and wine's own settings.
 trace() {
-    (cd "$WINEPREFIX/drive_c/users" && find . -path ./*/Temp -prune -o -print | sort) >"$1"
+    (cd "$WINEPREFIX/drive_c/users" && find . -path './*/Temp' -prune -o -print | sort) >"$1"
     timeout 120 "$wine" reg export HKCU "$1.reg" >/dev/null 2>&1 || fail "reg export"
     iconv -f UTF-16LE -t UTF-8 "$1.reg" | tr -d '\r' |
         awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !wine' >>"$1"
