@@ -7,12 +7,12 @@
 # scripts/qt-windows.sh (built first if it is not there), whose own paths are fixed names.
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
+source scripts/scratch.sh
 source scripts/windows-outputs.sh
 say() { echo "reproduce: $*"; }
 install_missing diffoscope-minimal
 qt=$(bash scripts/qt-windows.sh | tail -n 1)
 commit=$(git rev-parse HEAD)
-source scripts/scratch.sh
 make_scratch
 work=$SCRATCH
 start=$SECONDS
