@@ -8,6 +8,7 @@ build_preset bench libbenchmark-dev libx11-dev
 bin="$PWD/build/bench/bin"
 "$bin/engine_bench"
 
+source scripts/scratch.sh
 source scripts/virtual-display.sh
 make_scratch
 work=$SCRATCH

@@ -5,8 +5,9 @@ set -euo pipefail
 seconds="${1:-20}"
 source "$(dirname "$0")/preset.sh"
 build_preset fuzz clang libclang-rt-14-dev
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source scripts/scratch.sh
+make_scratch
+work=$SCRATCH
 findings="$PWD/build/fuzz/findings"
 mkdir -p "$findings"
 # The targets as fuzz/CMakeLists.txt lists them.

@@ -7,7 +7,8 @@
 # Usage: scripts/installer.sh [ZIP [SETUP]]
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
-zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
+source scripts/windows-outputs.sh
+zip=$(realpath "${1:-$(windows_zip build/windows)}")
 defines="$PWD/build/windows/packaging/windows/installer/defines.nsh"
 setup=$(realpath -m "${2:-$(sed -n 's/^ *!define OUTFILE "\(.*\)"$/\1/p' "$defines")}")
 work="$(dirname "$setup")/installer"
@@ -15,7 +16,7 @@ rm -rf "$work" "$setup"
 mkdir -p "$work"
 # The installer stores the files' times, which the zip holds as times of day in UTC.
 (cd "$work" && TZ=UTC unzip -q "$zip")
-stage=$(realpath "$work"/tarnvik-*-windows-x64)
+stage=$(realpath "$work/$(basename "$zip" .zip)")
 
 # The uninstaller deletes the files by name, and then each folder if it is empty, deepest first,
 # so that it takes away nothing that the user put there.

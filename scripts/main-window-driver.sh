@@ -2,6 +2,7 @@
 # its controls by name at their client coordinates in logical pixels, and a click on one.
 # find_main_window TITLE sets MAIN_WINDOW and MENU_HEIGHT; DRIVER_DPI (96 = 100 %) is the
 # display's scale and DRIVER_PAUSE the seconds to wait after each click.
+source "$(dirname "${BASH_SOURCE[0]}")/wait-for-window.sh"
 DRIVER_DPI=${DRIVER_DPI:-96}
 DRIVER_PAUSE=${DRIVER_PAUSE:-0.3}
 CLIENT_HEIGHT=467
@@ -22,19 +23,6 @@ declare -A POSITION=(
 
 # at N: logical pixels N on the display's scale.
 at() { echo $(($1 * DRIVER_DPI / 96)); }
-
-# wait_for_window TITLE [TENTHS]: the id of a visible window with exactly that title (xdotool
-# ignores case), waiting a tenth of a second at a time, 600 times unless told.
-wait_for_window() {
-    local _ id
-    for _ in $(seq "${2:-600}"); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
 
 # find_main_window TITLE [TENTHS]: MAIN_WINDOW and MENU_HEIGHT, the menu bar's logical height.
 find_main_window() {

@@ -5,6 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 build_preset default valgrind xvfb xdotool x11-utils
 
+source scripts/scratch.sh
 source scripts/virtual-display.sh
 make_scratch
 start_virtual_display "$SCRATCH"

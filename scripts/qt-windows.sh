@@ -4,8 +4,8 @@
 # root that scripts/debian13.sh makes (which needs root rights), into a cache folder outside the
 # clone keyed by the Qt version and the build's recipe; prints that folder on its last
 # line. The root's own Qt of the same version serves as the host tools.
-# TARNVIK_QT_CACHE overrides the cache's parent folder; TARNVIK_QT_JOBS the build's parallelism.
-# With --built it builds nothing and only tells, by its exit status, whether that Qt is there.
+# TARNVIK_QT_CACHE overrides the cache's parent folder; TARNVIK_JOBS sets the build's parallelism,
+# as for every build of the scripts.
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 root="$PWD"
@@ -46,10 +46,6 @@ if [ -e "$prefix/.complete" ]; then
     say "using the Qt $version built before in $prefix"
     echo "$prefix"
     exit 0
-fi
-if [ "${1:-}" = --built ]; then
-    say "Qt $version for Windows is not built yet"
-    exit 1
 fi
 
 # Only the prefix goes to stdout, on the last line.
@@ -105,7 +101,7 @@ export SOURCE_DATE_EPOCH
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_C_FLAGS="$fixed_flags" -DCMAKE_CXX_FLAGS="$fixed_flags" >&2
-    in_debian13 cmake --build . --parallel "${TARNVIK_QT_JOBS:-$TARNVIK_JOBS}" >&2
+    in_debian13 cmake --build . --parallel "$TARNVIK_JOBS" >&2
     in_debian13 cmake --install . >&2
 )
 # What a program linked with this Qt ships: Qt's licences, the texts of the third-party parts

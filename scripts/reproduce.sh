@@ -7,12 +7,14 @@
 # scripts/qt-windows.sh (built first if it is not there), whose own paths are fixed names.
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
+source scripts/scratch.sh
+source scripts/windows-outputs.sh
 say() { echo "reproduce: $*"; }
 install_missing diffoscope-minimal
 qt=$(bash scripts/qt-windows.sh | tail -n 1)
 commit=$(git rev-parse HEAD)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_scratch
+work=$SCRATCH
 start=$SECONDS
 
 # build NAME CLONE UMASK TZ LOCALE: the clone's outputs, copied into $work/NAME/.
@@ -32,8 +34,8 @@ build() {
             TARNVIK_QT_CACHE="$(dirname "$(dirname "$qt")")" bash -c '
             bash scripts/deb.sh && bash scripts/windows.sh --outputs-only' >"$work/$name.log" 2>&1 ||
             { tail -n 30 "$work/$name.log"; exit 1; }
-        cp build/package/tarnvik_*.deb build/windows/tarnvik-*-windows-x64.zip \
-            build/windows/tarnvik-*-windows-x64-setup.exe "$work/$name/"
+        cp build/package/tarnvik_*.deb "$(windows_zip build/windows)" \
+            "$(windows_installer build/windows)" "$work/$name/"
     )
 }
 build first "$work/a/tarnvik" 022 UTC C.UTF-8

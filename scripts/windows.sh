@@ -11,6 +11,7 @@
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 source scripts/debian13.sh
+source scripts/windows-outputs.sh
 say() { echo "windows: $*"; }
 packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip
     osslsigncode python3-yaml)
@@ -29,7 +30,8 @@ export TARNVIK_WINDOWS_QT
 say "building with the Qt in $TARNVIK_WINDOWS_QT"
 # Outputs of an earlier run go first, so that none is taken for this run's; a build tree
 # configured with another Qt would go on finding that one, so it starts afresh.
-rm -f build/windows/tarnvik-*-windows-x64*.{zip,exe} build/windows/SHA256SUMS
+remove_windows_outputs build/windows
+rm -f build/windows/SHA256SUMS
 cache=build/windows/CMakeCache.txt
 if [ -f "$cache" ] && ! grep -qxF "Qt6_DIR:PATH=$TARNVIK_WINDOWS_QT/lib/cmake/Qt6" "$cache"; then
     rm -f "$cache"
@@ -39,13 +41,15 @@ in_debian13 cmake --build --preset windows --parallel "$TARNVIK_JOBS"
 if [ $tests = OFF ]; then
     say "packing the zip and the installer"
     (cd build/windows && windows_cpack -G ZIP >/dev/null)
-    setup=$(bash scripts/installer.sh)
+    zip=$(windows_zip build/windows)
+    setup=$(bash scripts/installer.sh "$zip")
     bash scripts/winget.sh "$setup"
-    (cd build/windows && sha256sum tarnvik-*-windows-x64.zip "$(basename "$setup")" >SHA256SUMS)
+    (cd build/windows && sha256sum "$(basename "$zip")" "$(basename "$setup")" >SHA256SUMS)
     exit 0
 fi
 
 # Some tests run on Qt's windows platform, which under wine needs a display.
+source scripts/scratch.sh
 source scripts/virtual-display.sh
 make_scratch
 start_virtual_display "$SCRATCH"
@@ -58,7 +62,7 @@ in_debian13 ctest --preset windows -R '^windows_zip_contents$'
 
 say "packing the zip"
 (cd build/windows && windows_cpack -G ZIP >/dev/null)
-zip=$(ls build/windows/tarnvik-*-windows-x64.zip)
+zip=$(windows_zip build/windows)
 say "$zip: $(du -h "$zip" | cut -f1)"
 bash scripts/wine-check.sh "$zip"
 WINE_CHECK_DPI=144 WINE_CHECK_FONT="$standin" WINE_CHECK_SCREENS=build/windows/screens-144dpi \

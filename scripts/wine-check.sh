@@ -13,21 +13,23 @@
 # Usage: scripts/wine-check.sh [ZIP | --installed FOLDER]
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
+source scripts/windows-outputs.sh
 installed=""
 if [ "${1:-}" = --installed ]; then
     installed=$(realpath "$2")
     screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens-installed}")
 else
-    zip=$(realpath "${1:-$(ls build/windows/tarnvik-*-windows-x64.zip)}")
+    zip=$(realpath "${1:-$(windows_zip build/windows)}")
     screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens}")
 fi
 dpi=${WINE_CHECK_DPI:-96}
+source scripts/scratch.sh
 source scripts/virtual-display.sh
+source scripts/checks.sh
+source scripts/wine.sh
 make_scratch
 work=$SCRATCH
-passed=0
-fail() { echo "wine-check: $*"; echo "wine-check: $passed passed, 1 failed"; exit 1; }
-pass() { passed=$((passed + 1)); }
+count_checks wine-check
 install_missing wine64 imagemagick unzip
 rm -rf "$screens"
 mkdir -p "$screens"
@@ -35,7 +37,7 @@ if [ -n "$installed" ]; then
     folder=$installed
 else
     (cd "$work" && unzip -q "$zip")
-    folder=$(ls -d "$work"/tarnvik-*)
+    folder="$work/$(basename "$zip" .zip)"
     export WINEPREFIX="$work/wine"
 fi
 start_virtual_display "$work"
@@ -59,7 +61,7 @@ drawn() {
     pass
 }
 start() {
-    (cd "$1" && LC_ALL="$locale" exec /usr/lib/wine/wine64 tarnvik.exe) >/dev/null 2>&1 &
+    (cd "$1" && LC_ALL="$locale" exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
     program=$!
     END_ON_EXIT+=" $program"
 }
@@ -103,4 +105,4 @@ pass
 shot 7-no-table-report
 xdotool key --window "$report" Escape 2>/dev/null
 echo "wine-check: every window appeared; the screenshots are in $screens"
-echo "wine-check: $passed passed, 0 failed"
+all_passed

@@ -4,11 +4,11 @@
 # widths), with that face installed as "Segoe UI".
 # Usage: scripts/wine-prefix.sh PREFIX DPI [FONT]
 set -euo pipefail
+source "$(dirname "$0")/wine.sh"
 prefix=$(realpath -m "$1")
 dpi=$2
 font=${3:+$(realpath "$3")}
 export WINEPREFIX="$prefix" WINEDEBUG=-all
-wine=/usr/lib/wine/wine64
 [ -f "$prefix/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1
 settings="$prefix/drive_c/tarnvik-display.reg"
 printf '%s\r\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Desktop]' \
@@ -22,5 +22,5 @@ fi
 "$wine" regedit 'C:\tarnvik-display.reg' >/dev/null 2>&1
 rm "$settings"
 # The next program started in the prefix reads the settings afresh.
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -w 2>/dev/null || true
+"$wine_server" -k 2>/dev/null || true
+"$wine_server" -w 2>/dev/null || true

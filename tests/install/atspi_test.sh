@@ -20,6 +20,7 @@ if [ "${1:-}" = --in-session ]; then
 fi
 
 build_dir="$1"
+source "$here/../../scripts/scratch.sh"
 source "$here/../../scripts/virtual-display.sh"
 make_scratch
 export SCRATCH

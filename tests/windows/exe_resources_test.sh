@@ -6,8 +6,9 @@ exe="$1"
 version="$2"
 company="$3"
 copyright="$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../scripts/scratch.sh"
+make_scratch
+work=$SCRATCH
 fail() { echo "exe resources: $*"; exit 1; }
 
 # Explorer shows the first icon group of the file; a second one would be a stray.

@@ -9,20 +9,20 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/preset.sh"
 setup=$(realpath "$1")
 zip=$(realpath "$2")
+source scripts/scratch.sh
 source scripts/virtual-display.sh
+source scripts/checks.sh
+source scripts/wine.sh
 make_scratch
 work=$SCRATCH
-passed=0
-fail() { echo "installer: $*"; echo "installer: $passed passed, 1 failed"; exit 1; }
-pass() { passed=$((passed + 1)); }
+count_checks installer
 
-wine=/usr/lib/wine/wine64
 # A home of its own, since wine links the prefix's Desktop to the home folder.
 export HOME="$work/home" WINEPREFIX="$work/wine" WINEDEBUG=-all
 mkdir "$HOME"
 start_virtual_display "$work"
 # settle: waits, bounded, until every program of the prefix has ended.
-settle() { timeout 120 /usr/lib/wine/wineserver -w || fail "wine did not settle"; }
+settle() { timeout 120 "$wine_server" -w || fail "wine did not settle"; }
 run() { timeout 120 "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 unix() { "$wine" winepath -u "$1" 2>/dev/null; }
 timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
@@ -35,13 +35,13 @@ start_menu=$(unix "$(run cmd /c 'echo %APPDATA%')\\Microsoft\\Windows\\Start Men
 desktop=$(unix "$(run cmd /c 'echo %USERPROFILE%')\\Desktop")
 mkdir "$work/zip"
 (cd "$work/zip" && unzip -q "$zip")
-zipped=$(ls -d "$work"/zip/tarnvik-*)
+zipped="$work/zip/$(basename "$zip" .zip)"
 
 # trace FILE: what the installer may touch, as a list of paths under the user's profile and the
 # current user's registry, to compare before and after; without the temporary folder, where the
 # uninstaller runs from a copy that Windows removes at the next start, and wine's own settings.
 trace() {
-    (cd "$WINEPREFIX/drive_c/users" && find . -path ./*/Temp -prune -o -print | sort) >"$1"
+    (cd "$WINEPREFIX/drive_c/users" && find . -path './*/Temp' -prune -o -print | sort) >"$1"
     timeout 120 "$wine" reg export HKCU "$1.reg" >/dev/null 2>&1 || fail "reg export"
     iconv -f UTF-16LE -t UTF-8 "$1.reg" | tr -d '\r' |
         awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !wine' >>"$1"
@@ -183,7 +183,7 @@ pass
 # An upgrade while the older version runs, from its folder as the shortcut starts it: the silent
 # installer, the interactive one cancelled at its question, and the quiet uninstall each refuse,
 # and the older install stays whole and usable.
-source scripts/main-window-driver.sh
+source scripts/wait-for-window.sh
 start_installed() {
     (cd "$dir" && exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
     program=$!
@@ -226,4 +226,4 @@ uninstall
 trace "$work/after-refusals-gone"
 diff "$work/empty" "$work/after-refusals-gone" || fail "the uninstall after the refusals left the above"
 pass
-echo "installer: $passed passed, 0 failed"
+all_passed

@@ -12,12 +12,14 @@ source "$(dirname "$0")/../../scripts/preset.sh"
 source scripts/debian13.sh
 zip=$(realpath "$1")
 build=$(dirname "$zip")
+source scripts/scratch.sh
 source scripts/virtual-display.sh
+source scripts/checks.sh
+source scripts/wine.sh
+source scripts/windows-outputs.sh
 make_scratch
 work=$SCRATCH
-passed=0
-fail() { echo "signing: $*"; echo "signing: $passed passed, 1 failed"; exit 1; }
-pass() { passed=$((passed + 1)); }
+count_checks signing
 
 cd "$work"
 new_key() { openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$1" 2>/dev/null; }
@@ -39,7 +41,7 @@ sign_and_pack() {
             bash scripts/installer.sh "$4" "$out/setup.exe"
         else
             windows_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$out" &&
-                bash scripts/installer.sh "$(ls "$out"/tarnvik-*-windows-x64.zip)" "$out/setup.exe"
+                bash scripts/installer.sh "$(windows_zip "$out")" "$out/setup.exe"
         fi
     } >"$out/log" 2>&1
     local status=$?
@@ -53,7 +55,7 @@ verify() {
 
 sign_and_pack signed cert.pem key.pem || fail "signing failed: $(tail -n 20 "$work/signed/log")"
 mkdir "$work/unzipped" "$work/unzipped-unsigned"
-(cd "$work/unzipped" && unzip -q "$work"/signed/tarnvik-*-windows-x64.zip)
+(cd "$work/unzipped" && unzip -q "$(windows_zip "$work/signed")")
 (cd "$work/unzipped-unsigned" && unzip -q "$zip")
 signed=$(ls "$work"/unzipped/*/tarnvik.exe)
 unsigned=$(ls "$work"/unzipped-unsigned/*/tarnvik.exe)
@@ -81,7 +83,7 @@ pass
 # Without a certificate the zip is the one packed with no signing step.
 windows_cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/never" -D CPACK_PRE_BUILD_SCRIPTS= \
     >/dev/null
-cmp -s "$zip" "$(ls "$work"/never/tarnvik-*-windows-x64.zip)" ||
+cmp -s "$zip" "$(windows_zip "$work/never")" ||
     fail "the unsigned zip differs from one packed without the signing step"
 pass
 
@@ -89,15 +91,15 @@ pass
 export WINEPREFIX="$work/wine" WINEDEBUG=-all HOME="$work/home"
 mkdir "$HOME"
 start_virtual_display "$work"
-timeout 300 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || fail "wineboot"
-timeout 120 /usr/lib/wine/wine64 "$work/signed/setup.exe" /S '/D=C:\Signed' >/dev/null 2>&1 ||
+timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+timeout 120 "$wine" "$work/signed/setup.exe" /S '/D=C:\Signed' >/dev/null 2>&1 ||
     fail "the signed installer did not install"
-timeout 120 /usr/lib/wine/wineserver -w || fail "wine did not settle"
+timeout 120 "$wine_server" -w || fail "wine did not settle"
 verify "$WINEPREFIX/drive_c/Signed/Uninstall.exe" "the installed uninstaller"
 pass
 
 # A failed signing stops the zip, and the installer of a signed zip, with the tool's message.
-signed_zip=$(ls "$work"/signed/tarnvik-*-windows-x64.zip)
+signed_zip=$(windows_zip "$work/signed")
 while IFS='|' read -r case cert key message; do
     for from in "" "$signed_zip"; do
         out="$case${from:+-installer}"
@@ -113,4 +115,4 @@ done <<CASES
 wrong-key|cert.pem|other-key.pem|consistency of a private key
 expired|expired.pem|key.pem|certificate has expired
 CASES
-echo "signing: $passed passed, 0 failed"
+all_passed

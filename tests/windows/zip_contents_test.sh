@@ -8,12 +8,14 @@ build_dir="$1"
 source_dir="$2"
 objdump="$3"
 qt_prefix="$4"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$source_dir/scripts/scratch.sh"
+source "$source_dir/scripts/windows-outputs.sh"
+make_scratch
+work=$SCRATCH
 fail() { echo "zip: $*"; exit 1; }
 
 cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
-zip=$(ls "$work"/out/tarnvik-*-windows-x64.zip)
+zip=$(windows_zip "$work/out")
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
 top=$(ls "$work/unpacked")
