@@ -2,8 +2,8 @@
 # Starts tarnvik.exe from the Windows zip under wine64 on a virtual X server, in a fresh wine
 # prefix as a new user would, and drives it: a find of 4,6 kΩ at 5 %, a determine of yellow,
 # violet, red and gold, the help window, then a start without resistors.txt. It checks that
-# each window appears and that the open drop-down list and menu are not drawn black (as a
-# translucent popup would be under wine on Xvfb), and leaves a screenshot of each step in
+# each window appears, and that the open drop-down list and menu show and are not drawn black
+# (as a translucent popup would be under wine on Xvfb), and leaves a screenshot of each step in
 # build/windows/screens/ to look at.
 # LC_ALL picks the regional settings (default de_DE.UTF-8, a comma locale). WINE_CHECK_DPI (96
 # unless set) is the display scale, WINE_CHECK_FONT a face to offer as "Segoe UI" (none unless
@@ -50,9 +50,12 @@ locale="${LC_ALL:-de_DE.UTF-8}"
 source scripts/main-window-driver.sh
 DRIVER_DPI=$dpi
 shot() { sleep 0.7; import -window root "$screens/$1.png"; echo "screenshot $screens/$1.png"; }
-# drawn SHOT X Y W H: the area at those client coordinates of the last screenshot is not black.
+# drawn SHOT X Y W H: a popup window of the program is shown, and the area at those client
+# coordinates of the last screenshot is not black.
 drawn() {
     local X Y mean
+    xdotool search --onlyvisible --class tarnvik.exe | grep -qvxF "$MAIN_WINDOW" ||
+        fail "$1: no popup is shown"
     eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW" | grep -E '^[XY]=')"
     mean=$(convert "$screens/$1.png" \
         -crop "$(at "$4")x$(at "$5")+$((X + $(at "$2")))+$((Y + $(at $((MENU_HEIGHT + $3)))))" \
