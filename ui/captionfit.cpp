@@ -46,12 +46,20 @@ int TextWidthNeeded(const QWidget* control)
     return control->sizeHint().width();
 }
 
-// The number of device pixel columns that hold any ink in the rows from top to bottom.
-int InkWidth(const QImage& image, int top, int bottom)
+// The device pixel columns that hold any ink in the rows from top to bottom: from left up to, not
+// including, right; both 0 when there is none.
+struct InkColumns
+{
+    int left;
+    int right;
+    int width() const { return right - left; }
+};
+
+InkColumns InkIn(const QImage& image, int top, int bottom)
 {
     const int width = image.width();
     int left = width;
-    int right = -1;
+    int right = 0;
     for (int y = top; y < bottom; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < left; ++x) {
@@ -60,23 +68,23 @@ int InkWidth(const QImage& image, int top, int bottom)
                 break;
             }
         }
-        for (int x = width - 1; x > right; --x) {
+        for (int x = width - 1; x >= right; --x) {
             if (qAlpha(line[x]) != 0) {
-                right = x;
+                right = x + 1;
                 break;
             }
         }
     }
-    return right < left ? 0 : right - left + 1;
+    return right <= left ? InkColumns { 0, 0 } : InkColumns { left, right };
 }
 
-// The ink width of each item as the drop-down's style draws it at the given width, every item in
-// a row of one image.
-std::vector<int> ItemInkWidths(const QComboBox* box, int width)
+// The ink of each text as the drop-down's style draws it as the current item at the given width,
+// every text in a row of one image.
+std::vector<InkColumns> DrawnInk(const QComboBox* box, const QStringList& texts, int width)
 {
     const qreal ratio = box->devicePixelRatioF();
     const int height = box->height();
-    QImage image(QSize(width, height * box->count()) * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(width, height * texts.size()) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -84,33 +92,38 @@ std::vector<int> ItemInkWidths(const QComboBox* box, int width)
     QStyleOptionComboBox option;
     option.initFrom(box);
     option.frame = box->hasFrame();
-    for (int i = 0; i < box->count(); ++i) {
+    for (int i = 0; i < texts.size(); ++i) {
         option.rect = QRect(0, i * height, width, height);
-        option.currentText = box->itemText(i);
+        option.currentText = texts[i];
         box->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, box);
     }
     painter.end();
-    std::vector<int> widths;
-    for (int i = 0; i < box->count(); ++i)
-        widths.push_back(
-            InkWidth(image, qFloor(i * height * ratio), qFloor((i + 1) * height * ratio)));
-    return widths;
+    std::vector<InkColumns> inks;
+    for (int i = 0; i < texts.size(); ++i)
+        inks.push_back(InkIn(image, qFloor(i * height * ratio), qFloor((i + 1) * height * ratio)));
+    return inks;
 }
 
 // How many logical pixels of its widest cut item the drop-down's style leaves out at the
-// drop-down's present width and font: the style draws the items at that width and at a width
-// with room to spare, since styles set off the text from the edit field by margins of their own.
+// drop-down's present width and font. The style draws every item at a width with room to spare,
+// since styles set off the text from the edit field by margins of their own, and then only the
+// item whose ink reaches farthest at the present width: the items start alike, so no other is
+// cut more.
 int DropDownShortfall(const QComboBox* box)
 {
-    int spare = box->width();
-    for (int i = 0; i < box->count(); ++i)
-        spare = std::max(spare, 2 * box->fontMetrics().horizontalAdvance(box->itemText(i)));
-    const std::vector<int> whole = ItemInkWidths(box, box->width() + spare);
-    const std::vector<int> shown = ItemInkWidths(box, box->width());
-    int missing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i)
-        missing = std::max(missing, whole[i] - shown[i]);
-    return qCeil(missing / box->devicePixelRatioF());
+    QStringList items;
+    qsizetype longest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+        longest = std::max(longest, items.back().size());
+    }
+    if (items.isEmpty())
+        return 0;
+    const int roomy = box->width() + box->fontMetrics().maxWidth() * int(longest);
+    const std::vector<InkColumns> whole = DrawnInk(box, items, roomy);
+    const auto farthest = std::ranges::max_element(whole, {}, &InkColumns::right);
+    const InkColumns shown = DrawnInk(box, { items[farthest - whole.begin()] }, box->width())[0];
+    return qCeil((farthest->width() - shown.width()) / box->devicePixelRatioF());
 }
 
 int PixelSize(const QWidget* control)
@@ -167,12 +180,14 @@ void CaptionFit::fit()
 
     // Labels and radio buttons: the largest size at which every one fits its room.
     int shared = std::numeric_limits<int>::max();
+    std::vector<int> needed(m_captions.size());
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
         QWidget* control = m_captions[i].control;
         if (IsDropDown(control))
             continue;
         int size = PixelSize(control);
-        while (size > kMinimumPixelSize && TextWidthNeeded(control) > rooms[i])
+        for (needed[i] = TextWidthNeeded(control); size > kMinimumPixelSize && needed[i] > rooms[i];
+             needed[i] = TextWidthNeeded(control))
             SetPixelSize(control, --size);
         shared = std::min(shared, size);
     }
@@ -180,10 +195,11 @@ void CaptionFit::fit()
         QWidget* control = m_captions[i].control;
         if (IsDropDown(control))
             continue;
-        if (PixelSize(control) != shared)
+        if (PixelSize(control) != shared) {
             SetPixelSize(control, shared);
-        const int needed = std::clamp(TextWidthNeeded(control), control->width(), rooms[i]);
-        control->resize(needed, control->height());
+            needed[i] = TextWidthNeeded(control);
+        }
+        control->resize(std::clamp(needed[i], control->width(), rooms[i]), control->height());
     }
 
     // Drop-downs: each grows to show its widest item whole, else takes a smaller size.
@@ -191,10 +207,11 @@ void CaptionFit::fit()
         auto* box = qobject_cast<QComboBox*>(m_captions[i].control);
         if (!box)
             continue;
-        for (int shortfall = DropDownShortfall(box); shortfall > 0 && box->width() < rooms[i];
-             shortfall = DropDownShortfall(box))
+        int shortfall = DropDownShortfall(box);
+        for (; shortfall > 0 && box->width() < rooms[i]; shortfall = DropDownShortfall(box))
             box->resize(std::min(box->width() + shortfall, rooms[i]), box->height());
-        for (int size = PixelSize(box); size > kMinimumPixelSize && DropDownShortfall(box);)
+        for (int size = PixelSize(box); shortfall > 0 && size > kMinimumPixelSize;
+             shortfall = DropDownShortfall(box))
             SetPixelSize(box, --size);
     }
     m_fitting = false;

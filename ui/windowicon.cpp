@@ -3,6 +3,34 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Gives the application its icon once the first window has been drawn, and then goes.
+class IconAfterFirstExpose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType()
+            && static_cast<QWindow*>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued, so that the window's first paint, which this expose brings, comes first.
+            QTimer::singleShot(0, this, [this] {
+                QGuiApplication::setWindowIcon(TarnvikIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 QIcon TarnvikIcon()
 {
@@ -17,7 +45,11 @@ QIcon TarnvikIcon()
 
 void UseWindowIcon()
 {
-    QGuiApplication::setWindowIcon(TarnvikIcon());
+    // Reading the images (and, for the first, finding Qt's image format plugins) costs the first
+    // window more than anything else it does not show; Qt hands an icon set later to every
+    // window already open.
+    QCoreApplication::instance()->installEventFilter(
+        new IconAfterFirstExpose(QCoreApplication::instance()));
 #ifdef Q_OS_LINUX
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnvik.Tarnvik"));
 #endif

@@ -15,10 +15,20 @@ class WindowIconTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The icon's images are read once the first window has been drawn, which does not wait for
+    // them.
+    void initTestCase()
+    {
+        QVERIFY(QApplication::windowIcon().isNull());
+        TfHelp first;
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    }
+
     void everyWindowCarriesTheIconAtEverySize()
     {
         const QIcon icon = QApplication::windowIcon();
-        QVERIFY(!icon.isNull());
         // The largest, for the Explorer's largest view, is in the .ico only.
         const QList<QSize> expected = { { 16, 16 }, { 20, 20 }, { 24, 24 }, { 32, 32 }, { 40, 40 },
             { 48, 48 }, { 64, 64 } };
