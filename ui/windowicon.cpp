@@ -45,9 +45,8 @@ QIcon TarnvikIcon()
 
 void UseWindowIcon()
 {
-    // Reading the images (and, for the first, finding Qt's image format plugins) costs the first
-    // window more than anything else it does not show; Qt hands an icon set later to every
-    // window already open.
+    // Reading the images is work for something the first window does not need in order to show;
+    // Qt hands an icon set later to every window already open.
     QCoreApplication::instance()->installEventFilter(
         new IconAfterFirstExpose(QCoreApplication::instance()));
 #ifdef Q_OS_LINUX
