@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Run by atspi_test.sh inside its own D-Bus session: the main window as the AT-SPI bridge shows
 # it to a screen reader, and the determine job done through actions alone.
+import os
 import sys
 import time
 
@@ -17,12 +18,19 @@ EXPECTED_LINES = [
     " Resistance = 4.7 k\u03a9",
 ]
 failures = []
+# Where the program's Qt raises announcements (6.8 and later), the bridge sends each one.
+QT_VERSION = tuple(int(part) for part in os.environ.get("TARNVIK_QT_VERSION", "0").split("."))
+ANNOUNCES = QT_VERSION >= (6, 8)
+announced = []
 
 
 def wait_for(condition, what, seconds=10):
     # what may be a function giving the text, for a message that shows the last state.
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        # The events that have come meanwhile reach their listeners.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             result = condition()
         except Exception:  # the tree may still be building
@@ -123,6 +131,8 @@ BOUNDARIES = {
 }
 
 
+pyatspi.Registry.registerEventListener(lambda event: announced.append(event.any_data),
+                                       "object:announcement")
 app = wait_for(application, "the program on the accessibility bus")
 window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Tarnvik"), "the main window")
 
@@ -226,6 +236,11 @@ check(lines == EXPECTED_LINES, "the result lines are %s" % lines)
 notice = find(window, pyatspi.ROLE_NOTIFICATION, "Results")
 check(notice is not None and notice.description == "\n".join(EXPECTED_LINES),
       "the notification does not carry the results")
+if ANNOUNCES:
+    results = "\n".join(["Results"] + EXPECTED_LINES)
+    wait_for(lambda: results in announced, lambda: "the results announced, not only %r" % announced)
+    check(announced[-1] == results, "the last announcement is %r" % announced[-1])
+    check("ring 4: gold" in announced, "the fourth ring was not announced: %r" % announced)
 
 for failure in failures:
     print("FAIL: " + failure)
