@@ -33,8 +33,8 @@ options=(-release -static -platform linux-g++ -xplatform win32-g++ -qt-host-path
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
 # The cache is named by the source's version and by what the build does with it (the root's
-# build packages, the options, the path options with placeholders and the toolchain), so that any change builds
-# afresh.
+# build packages, the options, the path options with placeholders and the toolchain), so that
+# any change builds afresh.
 fixed_path_options "<cache>"
 recipe=$(printf '%s\n' "${debian13_build_packages[@]}" "${options[@]}" "${fixed_options[@]}" \
     "$fixed_flags" |
