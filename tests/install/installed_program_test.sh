@@ -16,6 +16,14 @@ for file in bin/tarnvik libexec/tarnvik/tarnvik share/tarnvik/resistors.txt shar
     share/metainfo/org.tarnvik.Tarnvik.metainfo.xml; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
+# Its libraries are all in the system's folders: a search path of its own would have the loader
+# look in the program's folder or, as an empty entry, in the folder it is started from.
+for program in "$build_dir/bin/tarnvik" "$prefix/libexec/tarnvik/tarnvik"; do
+    if readelf -d "$program" | grep -E 'R(UN)?PATH'; then
+        echo "$program carries a library search path"
+        exit 1
+    fi
+done
 grep -qx "Path=$prefix/share/tarnvik" "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tarnvik.Tarnvik.metainfo.xml"
 desktop-file-validate "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
