@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -221,8 +222,19 @@ bool CaptionFit::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        // Shown, the window is polished, and its first paint comes after this.
-        if (watched == m_client->window())
+        // Shown, the window is polished. Its mapping need not wait for the fit, but its first
+        // paint must: the fit is queued, and made at the expose if that comes first.
+        if (watched == m_client->window()) {
+            QWindow* handle = m_client->window()->windowHandle();
+            if (handle && handle != m_handle) {
+                handle->installEventFilter(this);
+                m_handle = handle;
+            }
+            fitLater();
+        }
+        break;
+    case QEvent::Expose:
+        if (watched == m_handle && m_fitPending)
             fit();
         break;
     case QEvent::FontChange:

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +124,46 @@ bool IsCaption(const QWidget* widget)
         || qobject_cast<const QComboBox*>(widget);
 }
 
+// What each watched control is like as it paints for the first time.
+class FirstPaints : public QObject
+{
+public:
+    struct Seen
+    {
+        QRect geometry;
+        int pixelSize;
+        bool operator==(const Seen&) const = default;
+    };
+
+    void watch(QWidget* control) { control->installEventFilter(this); }
+    Seen seen(const QWidget* control) const { return m_seen.value(control); }
+    bool painted(const QWidget* control) const { return m_seen.contains(control); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen.contains(watched)) {
+            const auto* control = static_cast<QWidget*>(watched);
+            m_seen.insert(control, { control->geometry(), QFontInfo(control->font()).pixelSize() });
+        }
+        return false;
+    }
+
+private:
+    QHash<const QObject*, Seen> m_seen;
+};
+
+char* toString(const FirstPaints::Seen& seen)
+{
+    const QRect& r = seen.geometry;
+    return qstrdup(qPrintable(QStringLiteral("%1,%2 %3x%4 at %5 px")
+                                  .arg(r.x())
+                                  .arg(r.y())
+                                  .arg(r.width())
+                                  .arg(r.height())
+                                  .arg(seen.pixelSize)));
+}
+
 } // namespace
 
 class CaptionsFitTest : public QObject
@@ -205,6 +247,33 @@ private Q_SLOTS:
         QCOMPARE(window->devicePixelRatioF(), screens[1]->devicePixelRatio());
         QTest::qWait(0);
         checkWindow(window);
+    }
+    // Nobody sees a caption before it is fitted: its first paint shows it as it stays.
+    void captionsFittedByTheirFirstPaint()
+    {
+        FixtureDir dir;
+        dir.write("resistors.txt", FixtureDir::e24());
+        TfResistors window;
+        const QWidget* client = window.findChild<QWidget*>("client");
+        QList<QWidget*> captions;
+        FirstPaints firstPaints;
+        for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (IsCaption(control)) {
+                captions << control;
+                firstPaints.watch(control);
+            }
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QWidget* caption : captions)
+            QTRY_VERIFY2(firstPaints.painted(caption), qPrintable(caption->objectName()));
+        // Time for a fit that came after the first paint to show.
+        QTest::qWait(50);
+        for (const QWidget* caption : captions) {
+            const FirstPaints::Seen now { caption->geometry(),
+                QFontInfo(caption->font()).pixelSize() };
+            QCOMPARE(firstPaints.seen(caption), now);
+        }
     }
     void helpWindowTextsWhole()
     {
