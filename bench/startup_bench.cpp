@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up of the program against a bare Qt program, in alternation: the wall time from
-// starting it to its first window being mapped on the X server, and its resident memory then.
+// starting it to its first window being mapped on the X server, and its resident memory and the
+// processor time of all its threads then.
 // Usage: startup_bench PROGRAM BARE DATADIR [PAIRS]
 #include <X11/Xlib.h>
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -24,6 +26,7 @@ struct Sample
 {
     double milliseconds = 0;
     long residentKiB = 0;
+    double cpuMilliseconds = 0;
 };
 
 long ResidentKiB(pid_t pid)
@@ -34,6 +37,19 @@ long ResidentKiB(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return 0;
+}
+
+double CpuMilliseconds(pid_t pid)
+{
+    double nanoseconds = 0;
+    for (const auto& task :
+        std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            nanoseconds += onCpu;
+    }
+    return nanoseconds / 1e6;
 }
 
 Sample Measure(Display* display, const char* program)
@@ -55,6 +71,7 @@ Sample Measure(Display* display, const char* program)
                 std::chrono::steady_clock::now() - start)
                                       .count();
             sample.residentKiB = ResidentKiB(pid);
+            sample.cpuMilliseconds = CpuMilliseconds(pid);
             break;
         }
     }
@@ -95,6 +112,7 @@ int main(int argc, char* argv[])
     Measure(display, argv[2]);
     std::vector<double> programMs, bareMs;
     std::vector<long> programKiB, bareKiB;
+    std::vector<double> programCpu, bareCpu;
     for (int i = 0; i < pairs; ++i) {
         const Sample program = Measure(display, argv[1]);
         const Sample bare = Measure(display, argv[2]);
@@ -102,14 +120,19 @@ int main(int argc, char* argv[])
         programKiB.push_back(program.residentKiB);
         bareMs.push_back(bare.milliseconds);
         bareKiB.push_back(bare.residentKiB);
+        programCpu.push_back(program.cpuMilliseconds);
+        bareCpu.push_back(bare.cpuMilliseconds);
     }
     const double pm = Median(programMs), bm = Median(bareMs);
     const long pk = Median(programKiB), bk = Median(bareKiB);
+    const double pc = Median(programCpu), bc = Median(bareCpu);
     std::printf("pairs: %d\n", pairs);
     std::printf(
         "start-up to mapped window: program %.1f ms, bare %.1f ms, ratio %.2f\n", pm, bm, pm / bm);
     std::printf("resident memory then:      program %ld KiB, bare %ld KiB, ratio %.2f\n", pk, bk,
         double(pk) / double(bk));
+    std::printf(
+        "processor time then:       program %.1f ms, bare %.1f ms, ratio %.2f\n", pc, bc, pc / bc);
     XCloseDisplay(display);
     return 0;
 }
