@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     SetUpApplication();
     TfResistors mainWindow;
-    TfHelp helpWindow;
     mainWindow.show();
+    // Hidden until asked for, so the main window is mapped without waiting for it.
+    TfHelp helpWindow;
     return app.exec();
 }
