@@ -87,6 +87,16 @@ template <typename T> T Median(std::vector<T> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The median of the pairs' ratios: both runs of a pair meet the machine in the same state, so a
+// slow stretch of it moves this less than it moves the ratio of the two medians.
+template <typename T> double MedianRatio(const std::vector<T>& program, const std::vector<T>& bare)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < program.size(); ++i)
+        ratios.push_back(double(program[i]) / double(bare[i]));
+    return Median(ratios);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -123,16 +133,13 @@ int main(int argc, char* argv[])
         programCpu.push_back(program.cpuMilliseconds);
         bareCpu.push_back(bare.cpuMilliseconds);
     }
-    const double pm = Median(programMs), bm = Median(bareMs);
-    const long pk = Median(programKiB), bk = Median(bareKiB);
-    const double pc = Median(programCpu), bc = Median(bareCpu);
-    std::printf("pairs: %d\n", pairs);
-    std::printf(
-        "start-up to mapped window: program %.1f ms, bare %.1f ms, ratio %.2f\n", pm, bm, pm / bm);
-    std::printf("resident memory then:      program %ld KiB, bare %ld KiB, ratio %.2f\n", pk, bk,
-        double(pk) / double(bk));
-    std::printf(
-        "processor time then:       program %.1f ms, bare %.1f ms, ratio %.2f\n", pc, bc, pc / bc);
+    std::printf("pairs: %d (ratios: the median of the pairs' ratios)\n", pairs);
+    std::printf("start-up to mapped window: program %.1f ms, bare %.1f ms, ratio %.2f\n",
+        Median(programMs), Median(bareMs), MedianRatio(programMs, bareMs));
+    std::printf("resident memory then:      program %ld KiB, bare %ld KiB, ratio %.2f\n",
+        Median(programKiB), Median(bareKiB), MedianRatio(programKiB, bareKiB));
+    std::printf("processor time then:       program %.1f ms, bare %.1f ms, ratio %.2f\n",
+        Median(programCpu), Median(bareCpu), MedianRatio(programCpu, bareCpu));
     XCloseDisplay(display);
     return 0;
 }
