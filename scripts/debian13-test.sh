@@ -9,7 +9,7 @@ source scripts/debian13.sh
 say() { echo "debian13-test: $*"; }
 in_debian13 cmake --preset debian13
 in_debian13 cmake --build --preset debian13 --parallel "$TARNVIK_JOBS"
-in_debian13 env QT_QPA_PLATFORM=offscreen ctest --preset debian13 --parallel "$TARNVIK_JOBS"
+in_debian13 ctest --preset debian13 --parallel "$TARNVIK_JOBS"
 deb=$(bash scripts/deb.sh | tail -n 1)
 say "installing and starting $(basename "$deb") from this machine on Debian 13"
 in_debian13 bash tests/install/debian_package_test.sh "$deb"
