@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Run by atspi_test.sh inside its own D-Bus session: the main window as the AT-SPI bridge shows
-# it to a screen reader, and the determine job done through actions alone.
+# it to a screen reader, and the determine job done through actions alone. Argument: a file to
+# make once the listeners are registered.
 import os
 import sys
 import time
@@ -133,6 +134,8 @@ BOUNDARIES = {
 
 pyatspi.Registry.registerEventListener(lambda event: announced.append(event.any_data),
                                        "object:announcement")
+# The registry knows of the listener now; the program may start.
+open(sys.argv[1], "w").close()
 app = wait_for(application, "the program on the accessibility bus")
 window = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, "Tarnvik"), "the main window")
 

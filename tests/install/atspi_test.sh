@@ -9,12 +9,22 @@ if [ "${1:-}" = --in-session ]; then
     launcher="$2"
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus_pid=$!
+    # The check listens before the program starts: Qt's bridge reads the registered listeners
+    # once and then follows the registry's signals, and a listener registered in between would
+    # never be sent an event.
+    listening="$SCRATCH/listening"
+    /usr/bin/python3 "$here/atspi_check.py" "$listening" &
+    check_pid=$!
+    for _ in $(seq 100); do
+        [ -e "$listening" ] && break
+        sleep 0.1
+    done
     mkdir -p "$SCRATCH/elsewhere"
     # A point locale for the result lines.
     (cd "$SCRATCH/elsewhere" && exec env LC_ALL=en_US.UTF-8 "$launcher") &
     program_pid=$!
     status=0
-    /usr/bin/python3 "$here/atspi_check.py" || status=$?
+    wait "$check_pid" || status=$?
     kill "$program_pid" "$bus_pid" 2>/dev/null || true
     exit "$status"
 fi
