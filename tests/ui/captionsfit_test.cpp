@@ -118,12 +118,6 @@ QStringList CutTexts(const QWidget* parent)
     return cut;
 }
 
-bool IsCaption(const QWidget* widget)
-{
-    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
-        || qobject_cast<const QComboBox*>(widget);
-}
-
 // What each watched control is like as it paints for the first time.
 class FirstPaints : public QObject
 {
@@ -133,6 +127,10 @@ public:
         QRect geometry;
         int pixelSize;
         bool operator==(const Seen&) const = default;
+        static Seen of(const QWidget* control)
+        {
+            return { control->geometry(), QFontInfo(control->font()).pixelSize() };
+        }
     };
 
     void watch(QWidget* control) { control->installEventFilter(this); }
@@ -142,10 +140,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen.contains(watched)) {
-            const auto* control = static_cast<QWidget*>(watched);
-            m_seen.insert(control, { control->geometry(), QFontInfo(control->font()).pixelSize() });
-        }
+        if (event->type() == QEvent::Paint && !m_seen.contains(watched))
+            m_seen.insert(watched, Seen::of(static_cast<QWidget*>(watched)));
         return false;
     }
 
@@ -269,11 +265,8 @@ private Q_SLOTS:
             QTRY_VERIFY2(firstPaints.painted(caption), qPrintable(caption->objectName()));
         // Time for a fit that came after the first paint to show.
         QTest::qWait(50);
-        for (const QWidget* caption : captions) {
-            const FirstPaints::Seen now { caption->geometry(),
-                QFontInfo(caption->font()).pixelSize() };
-            QCOMPARE(firstPaints.seen(caption), now);
-        }
+        for (const QWidget* caption : captions)
+            QCOMPARE(firstPaints.seen(caption), FirstPaints::Seen::of(caption));
     }
     void helpWindowTextsWhole()
     {

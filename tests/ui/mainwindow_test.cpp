@@ -114,12 +114,6 @@ bool InLayoutFace(const QWidget& window)
     return QFontInfo(window.font()).family() == QLatin1String("Carlito");
 }
 
-bool IsCaption(const QWidget* widget)
-{
-    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
-        || qobject_cast<const QComboBox*>(widget);
-}
-
 QStringList MenuTexts(const QList<QAction*>& actions)
 {
     QStringList texts;

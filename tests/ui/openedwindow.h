@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The main window opened on the supplied table, in a fixture directory of its own, and what a
-// person sees of its rings.
+// The main window opened on the supplied table, in a fixture directory of its own, what a person
+// sees of its rings, and which of its controls are captions.
 #pragma once
 
 #include "ui/resistors.h"
 
 #include "fixturedir.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +35,14 @@ struct OpenedWindow
     FixtureDir dir;
     std::unique_ptr<TfResistors> window;
 };
+
+// A control whose text the window fits to the face it is given: a label, a radio button or a
+// drop-down.
+inline bool IsCaption(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
+        || qobject_cast<const QComboBox*>(widget);
+}
 
 // The colour on screen at the middle of a shape.
 inline QColor ShownColor(QWidget* shape)
