@@ -22,10 +22,11 @@ debian13_build_packages=(
 debian13_packages=("${debian13_build_packages[@]}"
     # The Windows program, its tests and its zip, which is signed where asked.
     make googletest librsvg2-bin icoutils osslsigncode
-    # The Linux build and its tests, as scripts/setup.sh installs them on Debian 12.
+    # What scripts/setup.sh installs for the Linux build and its tests, so that the test command
+    # finds it all there.
     g++ pkg-config "qt6-qpa-plugins=$DEBIAN13_QT" libgtest-dev fonts-dejavu-core
-    fonts-crosextra-carlito xvfb xdotool appstream desktop-file-utils file dbus at-spi2-core
-    python3-pyatspi
+    fonts-crosextra-carlito clang-format-19 xvfb xdotool appstream desktop-file-utils file
+    lintian man-db dbus at-spi2-core python3-pyatspi
 )
 debian13_clone=$PWD
 debian13_cache="${TARNVIK_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnvik}"

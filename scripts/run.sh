@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it beside its two data files.
+# Installs what is missing, builds the program alone (no test) and starts it beside its two
+# data files.
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
-build_preset default
+install_missing
+cmake --preset default
+cmake --build --preset program --parallel "$TARNVIK_JOBS"
 cd build/default/bin
 exec ./tarnvik

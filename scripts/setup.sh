@@ -8,9 +8,9 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev
     fonts-dejavu-core fonts-crosextra-carlito
-    clang-format
+    clang-format-19
     librsvg2-bin
-    xvfb xdotool appstream desktop-file-utils dpkg-dev file
+    xvfb xdotool appstream desktop-file-utils dpkg-dev file lintian man-db
     dbus at-spi2-core python3-pyatspi
 )
 # Callers that need more (the fuzzers) name it here.

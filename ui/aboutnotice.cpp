@@ -126,7 +126,7 @@ void AboutNotice::fitText()
     QFont text = font();
     setTextFont(text);
     for (int size = QFontInfo(text).pixelSize() - 1;
-         size >= kMinimumPixelSize && !(ShowsWhole(m_title) && ShowsWhole(m_body)); --size) {
+        size >= kMinimumPixelSize && !(ShowsWhole(m_title) && ShowsWhole(m_body)); --size) {
         text.setPixelSize(size);
         setTextFont(text);
     }

@@ -31,7 +31,7 @@ QList<qsizetype> ItemEdges(const QString& text, QAccessible::TextBoundaryType bo
     QTextBoundaryFinder finder(type, text);
     // Only forward, and only while the finder moves forward: it answers -1 past the end.
     for (qsizetype at = finder.toNextBoundary(); at > edges.back() && at <= text.size();
-         at = finder.toNextBoundary()) {
+        at = finder.toNextBoundary()) {
         if (finder.boundaryReasons() & kItemEdge)
             edges << at;
     }

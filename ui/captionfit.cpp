@@ -188,7 +188,7 @@ void CaptionFit::fit()
             continue;
         int size = PixelSize(control);
         for (needed[i] = TextWidthNeeded(control); size > kMinimumPixelSize && needed[i] > rooms[i];
-             needed[i] = TextWidthNeeded(control))
+            needed[i] = TextWidthNeeded(control))
             SetPixelSize(control, --size);
         shared = std::min(shared, size);
     }
@@ -212,7 +212,7 @@ void CaptionFit::fit()
         for (; shortfall > 0 && box->width() < rooms[i]; shortfall = DropDownShortfall(box))
             box->resize(std::min(box->width() + shortfall, rooms[i]), box->height());
         for (int size = PixelSize(box); shortfall > 0 && size > kMinimumPixelSize;
-             shortfall = DropDownShortfall(box))
+            shortfall = DropDownShortfall(box))
             SetPixelSize(box, --size);
     }
     m_fitting = false;

@@ -125,8 +125,8 @@ QRect OnScreen(const QRect& frame, const QScreen* fallback)
 
 TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     fHelp = this;
     setObjectName(QStringLiteral("fHelp"));

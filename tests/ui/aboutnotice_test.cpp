@@ -58,8 +58,8 @@ private Q_SLOTS:
         const QSize titleNeeds = title->sizeHint();
         QVERIFY2(title->size().expandedTo(titleNeeds) == title->size(),
             qPrintable(QStringLiteral("the title needs %1 x %2 px")
-                           .arg(titleNeeds.width())
-                           .arg(titleNeeds.height())));
+                    .arg(titleNeeds.width())
+                    .arg(titleNeeds.height())));
         if (pixelSize) {
             QCOMPARE(body->font().pixelSize(), pixelSize);
             return;
@@ -67,10 +67,10 @@ private Q_SLOTS:
         const int needed = body->heightForWidth(body->width());
         QVERIFY2(needed <= body->height(),
             qPrintable(QStringLiteral("the text in %1 %2 px needs %3 px of %4")
-                           .arg(QFontInfo(body->font()).family())
-                           .arg(QFontInfo(body->font()).pixelSize())
-                           .arg(needed)
-                           .arg(body->height())));
+                    .arg(QFontInfo(body->font()).family())
+                    .arg(QFontInfo(body->font()).pixelSize())
+                    .arg(needed)
+                    .arg(body->height())));
         qInfo("face %s at scale %g: text %d px, %d px of %d high",
             qPrintable(QFontInfo(body->font()).family()), notice->devicePixelRatioF(),
             QFontInfo(body->font()).pixelSize(), needed, body->height());

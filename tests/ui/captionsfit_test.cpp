@@ -153,11 +153,11 @@ char* toString(const FirstPaints::Seen& seen)
 {
     const QRect& r = seen.geometry;
     return qstrdup(qPrintable(QStringLiteral("%1,%2 %3x%4 at %5 px")
-                                  .arg(r.x())
-                                  .arg(r.y())
-                                  .arg(r.width())
-                                  .arg(r.height())
-                                  .arg(seen.pixelSize)));
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(seen.pixelSize)));
 }
 
 } // namespace

@@ -48,8 +48,8 @@ private Q_SLOTS:
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
         QVERIFY2(std::any_of(std::begin(kRows), std::end(kRows), ForThisScreen),
             qPrintable(QStringLiteral("no row for a screen of %1 x %2")
-                           .arg(screen.width())
-                           .arg(screen.height())));
+                    .arg(screen.width())
+                    .arg(screen.height())));
     }
 
     void opensOnTheScreen_data()
@@ -71,10 +71,10 @@ private Q_SLOTS:
         const QRect area = help.screen()->availableGeometry();
         QVERIFY2(area.contains(help.frameGeometry()),
             qPrintable(QStringLiteral("frame %1, %2 %3 x %4 beyond the screen")
-                           .arg(help.frameGeometry().x())
-                           .arg(help.frameGeometry().y())
-                           .arg(help.frameGeometry().width())
-                           .arg(help.frameGeometry().height())));
+                    .arg(help.frameGeometry().x())
+                    .arg(help.frameGeometry().y())
+                    .arg(help.frameGeometry().width())
+                    .arg(help.frameGeometry().height())));
         QCOMPARE(help.frameGeometry().topLeft(), frameTopLeft);
         QCOMPARE(help.size(), client);
         // Moved by the user, hidden and shown again, it stays where the user put it.

@@ -1,0 +1,86 @@
+# The files that a Debian package carries beside the program: its copyright in Debian's
+# machine-readable form, its changelog from the metainfo's release list, and the manual page.
+include(${PROJECT_SOURCE_DIR}/cmake/publisher.cmake)
+set(debian_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
+set(metainfo ${CMAKE_CURRENT_SOURCE_DIR}/${TARNVIK_DESKTOP_ID}.metainfo.xml)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE ${metainfo})
+
+# The licence's text below its copyright line, each line indented and an empty one as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(FIND "${licence}" "${TARNVIK_COPYRIGHT}\n\n" start)
+string(LENGTH "${TARNVIK_COPYRIGHT}\n\n" skip)
+math(EXPR start "${start} + ${skip}")
+string(SUBSTRING "${licence}" ${start} -1 licence)
+string(REGEX REPLACE "\n+$" "" licence "${licence}")
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " TARNVIK_LICENCE_TEXT " ${licence}")
+string(REGEX REPLACE "^Copyright \\([cC]\\) " "" TARNVIK_COPYRIGHT_HOLDER "${TARNVIK_COPYRIGHT}")
+configure_file(copyright.in ${debian_dir}/copyright @ONLY)
+
+# debian_changelog_item(OUT TEXT): TEXT as one item of a changelog entry, wrapped at 80 columns.
+function(debian_changelog_item out text)
+    string(REGEX REPLACE "[ \t\n]+" " " text "${text}")
+    string(STRIP "${text}" text)
+    string(REPLACE " " ";" words "${text}")
+    set(item "  *")
+    set(line "  *")
+    foreach(word IN LISTS words)
+        string(LENGTH "${line} ${word}" length)
+        if(length GREATER 80)
+            string(APPEND item "\n   ")
+            set(line "   ")
+        endif()
+        string(APPEND item " ${word}")
+        string(APPEND line " ${word}")
+    endforeach()
+    set(${out} "${item}" PARENT_SCOPE)
+endfunction()
+
+# One entry for each release, newest first as the metainfo lists them, an item for each of its
+# paragraphs and list items, dated at midnight UTC of the release's day.
+file(READ ${metainfo} releases)
+set(changelog "")
+while(releases MATCHES "<release version=\"([^\"]+)\" date=\"([0-9-]+)\">")
+    set(version ${CMAKE_MATCH_1})
+    set(date ${CMAKE_MATCH_2})
+    string(FIND "${releases}" "${CMAKE_MATCH_0}" start)
+    string(SUBSTRING "${releases}" ${start} -1 releases)
+    string(FIND "${releases}" "</release>" end)
+    string(SUBSTRING "${releases}" 0 ${end} release)
+    string(SUBSTRING "${releases}" ${end} -1 releases)
+    execute_process(COMMAND env LC_ALL=C date -u -R -d "${date}"
+        OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND changelog "tarnvik (${version}) stable; urgency=medium\n\n")
+    string(REGEX MATCHALL "<(p|li)>[^<]*</(p|li)>" paragraphs "${release}")
+    foreach(paragraph IN LISTS paragraphs)
+        string(REGEX REPLACE "</?(p|li)>" "" paragraph "${paragraph}")
+        debian_changelog_item(item "${paragraph}")
+        string(APPEND changelog "${item}\n")
+    endforeach()
+    string(APPEND changelog "\n -- ${CPACK_PACKAGE_CONTACT}  ${stamp}\n\n")
+endwhile()
+if(NOT changelog MATCHES "^tarnvik \\(${PROJECT_VERSION}\\)")
+    message(FATAL_ERROR "the metainfo's newest release is not ${PROJECT_VERSION}")
+endif()
+string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
+file(WRITE ${debian_dir}/changelog "${changelog}")
+
+file(STRINGS ${metainfo} newest REGEX "<release version=\"${PROJECT_VERSION}\"" LIMIT_COUNT 1)
+string(REGEX MATCH "[0-9]+-[0-9]+-[0-9]+" TARNVIK_MAN_DATE "${newest}")
+set(TARNVIK_FULL_DATADIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${TARNVIK_DATADIR})
+configure_file(tarnvik.1.in ${debian_dir}/tarnvik.1 @ONLY)
+
+# Debian keeps both compressed, without a name or a time in the header so that the bytes repeat.
+set(compressed ${debian_dir}/changelog.gz ${debian_dir}/tarnvik.1.gz)
+add_custom_command(OUTPUT ${compressed}
+    COMMAND gzip -9nkf changelog tarnvik.1
+    WORKING_DIRECTORY ${debian_dir}
+    DEPENDS ${debian_dir}/changelog ${debian_dir}/tarnvik.1)
+add_custom_target(tarnvik_debian_docs ALL DEPENDS ${compressed})
+
+set(docdir ${CMAKE_INSTALL_DATADIR}/doc/tarnvik)
+install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz DESTINATION ${docdir})
+install(FILES ${debian_dir}/tarnvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES tarnvik.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME tarnvik)

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The .deb as a Debian maintainer checks it: packs the build folder given with cpack (or takes
+# the .deb given instead), then lintian with no error or warning, its manual page without a
+# warning from man, its changelog at the package's version, its metainfo with screenshots and no
+# note but the pedantic one, and an installed size under 1 MiB.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/scratch.sh"
+make_scratch
+work=$SCRATCH
+fail() {
+    echo "$*"
+    exit 1
+}
+
+if [[ $1 == *.deb ]]; then
+    cp "$1" "$work/"
+else
+    (cd "$1" && cpack -G DEB -B "$work" >/dev/null)
+fi
+deb=$(ls "$work"/tarnvik_*.deb)
+
+# Every tag is printed for a reader; only errors and warnings fail.
+lintian --pedantic --display-info --fail-on error,warning "$deb" ||
+    fail "lintian $(lintian --version | cut -d' ' -f2) finds an error or a warning"
+
+dpkg-deb -x "$deb" "$work/root"
+version=$(dpkg-deb -f "$deb" Version)
+page="$work/root/usr/share/man/man1/tarnvik.1.gz"
+[ -e "$page" ] || fail "no manual page tarnvik(1)"
+warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man warns of tarnvik(1): $warnings"
+first=$(zcat "$work/root/usr/share/doc/tarnvik/changelog.gz" | head -n 1)
+[[ $first == "tarnvik ($version) "* ]] || fail "the changelog begins '$first', not at $version"
+# Debian 12's AppStream predates the developer tag, which it notes as unknown.
+metainfo="$work/root/usr/share/metainfo/org.tarnvik.Tarnvik.metainfo.xml"
+notes=$(appstreamcli validate --no-net --pedantic "$metainfo" | grep -E '^[EWI]:' |
+    grep -v 'unknown-tag developer$' || true)
+[ -z "$notes" ] || fail "AppStream notes of the metainfo: $notes"
+grep -q '<screenshot' "$metainfo" || fail "the metainfo shows no screenshot"
+size=$(dpkg-deb -f "$deb" Installed-Size)
+[ "$size" -lt 1024 ] || fail "the package installs $size KiB, not under 1 MiB"
+echo "$(basename "$deb"): lintian clean, tarnvik(1) and the changelog at $version, $size KiB"
