@@ -1,4 +1,4 @@
-# Who publishes Tarnvik and when, as its LICENSE and its AppStream release list say:
+# Who publishes Tarnvik and when, as its LICENSE and its AppStream metainfo say:
 # TARNVIK_COPYRIGHT is the licence's copyright line, TARNVIK_COMPANY the holder it names, and
 # TARNVIK_RELEASE_DATE the newest release's date as people write it ("22 December 2026").
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TARNVIK_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
@@ -10,6 +10,12 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml re
     REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"" LIMIT_COUNT 1)
 if(NOT release_line MATCHES "date=\"([0-9]+)-([0-9]+)-([0-9]+)\"")
     message(FATAL_ERROR "the metainfo lists no release ${PROJECT_VERSION} with its date")
+endif()
+# The metainfo names the developer too, as AppStream wants it, and must name the same one.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml developer
+    REGEX "^    <name>" LIMIT_COUNT 1)
+if(NOT developer STREQUAL "    <name>${TARNVIK_COMPANY}</name>")
+    message(FATAL_ERROR "the metainfo's developer is not ${TARNVIK_COMPANY}, whom LICENSE names")
 endif()
 set(months January February March April May June July August September October November December)
 math(EXPR month "${CMAKE_MATCH_2} - 1")

@@ -1,6 +1,5 @@
 # The files that a Debian package carries beside the program: its copyright in Debian's
 # machine-readable form, its changelog from the metainfo's release list, and the manual page.
-include(${PROJECT_SOURCE_DIR}/cmake/publisher.cmake)
 set(debian_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
 set(metainfo ${CMAKE_CURRENT_SOURCE_DIR}/${TARNVIK_DESKTOP_ID}.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS

@@ -21,7 +21,7 @@ as_root() {
 }
 
 install_missing() {
-    TARNVIK_EXTRA_PACKAGES="$*" bash scripts/setup.sh
+    bash scripts/setup.sh "$@"
 }
 
 # reproducible_cpack ARGS...: cpack as the published packages are packed, the same whatever

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the program and its tests need, where missing.
+# Installs the Debian packages that the build, the program and its tests need, and the PACKAGEs
+# named, where missing.
 set -euo pipefail
 source "$(dirname "$0")/preset.sh"
 
@@ -13,9 +14,8 @@ packages=(
     xvfb xdotool appstream desktop-file-utils dpkg-dev file lintian man-db
     dbus at-spi2-core python3-pyatspi
 )
-# Callers that need more (the fuzzers) name it here.
-read -r -a extra <<<"${TARNVIK_EXTRA_PACKAGES:-}"
-packages+=("${extra[@]}")
+# Callers that need more (the fuzzers, the Windows build) name it.
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
