@@ -3,6 +3,7 @@
 // runs: every outline, both leads of each drawn resistor and the black square's edge stand out at
 // 3:1 or more from the window around them, and stay black where black does.
 #include "engine/windowinterfaces.h"
+#include "ui/outlinecolor.h"
 
 #include "boxanswerer.h"
 #include "openedwindow.h"
@@ -175,6 +176,61 @@ class PaletteContrastTest : public QObject
 private Q_SLOTS:
     void initTestCase() { m_original = QApplication::palette(); }
     void cleanup() { QApplication::setPalette(m_original); }
+
+    // The guidelines' own examples pin the measure that the other tests judge by.
+    void contrastIsTheGuidelinesRatio_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("green on black") << QColor(Qt::green) << QColor(Qt::black) << 15.3;
+        QTest::newRow("blue on black") << QColor(Qt::blue) << QColor(Qt::black) << 2.44;
+    }
+
+    void contrastIsTheGuidelinesRatio()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QCOMPARE(std::round(Contrast(a, b) * 100) / 100, ratio);
+    }
+
+    // Each of the choice's branches, with windows on either side of the 3:1 line for black.
+    void outlineColorForEachKindOfPalette_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("outline");
+        const QColor black(Qt::black);
+        const QColor white(Qt::white);
+        QTest::newRow("light window") << QColor(0xef, 0xef, 0xef) << black << black;
+        QTest::newRow("mid grey, black 4.7:1") << QColor(0x77, 0x77, 0x77) << black << black;
+        QTest::newRow("dark grey, black 2.6:1, black text")
+            << QColor(0x50, 0x50, 0x50) << black << white;
+        QTest::newRow("black window, white text") << black << white << white;
+        QTest::newRow("dark grey, light text")
+            << QColor(0x32, 0x32, 0x32) << QColor(0xdc, 0xdc, 0xdc) << QColor(0xdc, 0xdc, 0xdc);
+        QTest::newRow("dark grey, dim text")
+            << QColor(0x32, 0x32, 0x32) << QColor(0x5a, 0x5a, 0x5a) << white;
+        // Coloured windows weigh the channels as the eye does: green is light, blue dark.
+        QTest::newRow("green window") << QColor(Qt::green) << black << black;
+        QTest::newRow("blue window") << QColor(Qt::blue) << black << white;
+        QTest::newRow("light window, light text: black still")
+            << QColor(0xe0, 0xe0, 0xe0) << QColor(0xf0, 0xf0, 0xf0) << black;
+    }
+
+    void outlineColorForEachKindOfPalette()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(QColor, outline);
+        QPalette palette;
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        QCOMPARE(OutlineColor(palette).name(), outline.name());
+    }
 
     void linesStandOutFromTheWindow_data()
     {
