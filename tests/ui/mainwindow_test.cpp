@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window as it opens: geometry, texts, colours, keyboard order, menu and start-up.
+#include "engine/numbertext.h"
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 #include "ui/errorreport.h"
@@ -346,6 +347,22 @@ private Q_SLOTS:
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4,6"));
+        QTest::mouseClick(window.findChild<QWidget*>("btGo"), Qt::LeftButton);
+        QCOMPARE(window.findChild<QPlainTextEdit*>("memoResults")->toPlainText(),
+            u" Resistance = 4.6 k\u03A9\n Nearest standard resistance = 4.7 k\u03A9"_s);
+    }
+
+    // A change of the regional settings reaches the window as an event, which reads the
+    // separator again; a stale one stands in for the separator read before the change.
+    void findReadsTheSeparatorAgainWhenTheSettingsChange()
+    {
+        OpenedWindow opened;
+        TfResistors& window = *opened.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        engine::SetDecimalSeparator("#");
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(&window, &change);
         QTest::keyClicks(window.findChild<QWidget*>("edResistance"), QStringLiteral("4,6"));
         QTest::mouseClick(window.findChild<QWidget*>("btGo"), Qt::LeftButton);
         QCOMPARE(window.findChild<QPlainTextEdit*>("memoResults")->toPlainText(),
