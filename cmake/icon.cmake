@@ -8,6 +8,9 @@ set(TARNVIK_ICON_SIZES 16 20 24 32 40 48 64 256)
 set(TARNVIK_WINDOW_ICON_SIZES ${TARNVIK_ICON_SIZES})
 list(REMOVE_ITEM TARNVIK_WINDOW_ICON_SIZES 256)
 find_program(TARNVIK_RSVG_CONVERT rsvg-convert REQUIRED)
+# rcc dates the resources by SOURCE_DATE_EPOCH, so a build under another date renders them again.
+set(TARNVIK_ICON_DATE ${CMAKE_BINARY_DIR}/icon-source-date)
+file(CONFIGURE OUTPUT ${TARNVIK_ICON_DATE} CONTENT "$ENV{SOURCE_DATE_EPOCH}\n")
 
 # tarnvik_icon_pngs(VAR DIR [SIZE...]): custom commands that render the icon at every size (or
 # at the sizes given) into DIR as <size>.png; VAR receives the files.
@@ -23,7 +26,7 @@ function(tarnvik_icon_pngs var dir)
             COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
             COMMAND ${TARNVIK_RSVG_CONVERT} --width ${size} --height ${size}
                 --keep-aspect-ratio --output ${png} ${TARNVIK_ICON_SVG}
-            DEPENDS ${TARNVIK_ICON_SVG}
+            DEPENDS ${TARNVIK_ICON_SVG} ${TARNVIK_ICON_DATE}
             VERBATIM)
         list(APPEND pngs ${png})
     endforeach()

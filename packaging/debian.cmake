@@ -74,6 +74,8 @@ configure_file(tarnvik.1.in ${debian_dir}/tarnvik.1 @ONLY)
 set(compressed ${debian_dir}/changelog.gz ${debian_dir}/tarnvik.1.gz)
 add_custom_command(OUTPUT ${compressed}
     COMMAND gzip -9nkf changelog tarnvik.1
+    # gzip gives its outputs their inputs' times, which would leave them never newer.
+    COMMAND ${CMAKE_COMMAND} -E touch changelog.gz tarnvik.1.gz
     WORKING_DIRECTORY ${debian_dir}
     DEPENDS ${debian_dir}/changelog ${debian_dir}/tarnvik.1)
 add_custom_target(tarnvik_debian_docs ALL DEPENDS ${compressed})
