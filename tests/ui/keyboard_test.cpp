@@ -303,6 +303,33 @@ private Q_SLOTS:
         QVERIFY(byEnter != untouched);
     }
 
+    // A held key repeats its press; the repeats must not press again, or Clear would take every
+    // ring at once.
+    void heldEnterPressesOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void heldEnterPressesOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        determineMode();
+        for (Qt::Key colour : { Qt::Key_4, Qt::Key_7, Qt::Key_2 })
+            type(colour);
+        focusOn("btClear");
+        for (bool repeat : { false, true, true }) {
+            QKeyEvent held(
+                QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), u"\r"_s, repeat);
+            QApplication::sendEvent(QApplication::focusWidget(), &held);
+        }
+        QTest::keyRelease(
+            QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shownRings(), QList<QColor>({ kYellow, kViolet, kBody, kBody }));
+    }
+
     void enterInTheValueFieldPressesGo_data()
     {
         QTest::addColumn<int>("key");
