@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QWindow>
 
@@ -174,9 +175,12 @@ private:
         const QWidget* client = window->findChild<QWidget*>("client");
         const QList<QWidget*> controls = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QStringList sizes;
+        QSet<int> textSizes;
         for (const QWidget* caption : controls) {
             if (!IsCaption(caption))
                 continue;
+            if (!qobject_cast<const QComboBox*>(caption))
+                textSizes << caption->font().pixelSize();
             QVERIFY2(
                 client->rect().contains(caption->geometry()), qPrintable(caption->objectName()));
             for (const QWidget* other : controls)
@@ -192,6 +196,8 @@ private:
         }
         qInfo("face %s at scale %g: %s", qPrintable(QFontInfo(client->font()).family()),
             window->devicePixelRatioF(), qPrintable(sizes.join(QStringLiteral("; "))));
+        // The labels and radio buttons read as one set of captions, in one size.
+        QCOMPARE(textSizes.size(), 1);
         const QStringList cut = CutTexts(client);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
