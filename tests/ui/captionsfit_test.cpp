@@ -274,6 +274,22 @@ private Q_SLOTS:
         for (const QWidget* caption : captions)
             QCOMPARE(firstPaints.seen(caption), FirstPaints::Seen::of(caption));
     }
+    // A drop-down whose item needs more than its place grows up to the next control on its row,
+    // keeping 2 px clear of that control's frame, and then takes a smaller size.
+    void aDropDownGrowsUpToTheGapBeforeTheNextControl()
+    {
+        OpenedWindow opened;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        auto* unit = static_cast<QComboBox*>(opened.widget("cbUResistance"));
+        const QWidget* next = opened.widget("Label3");
+        const int before = unit->font().pixelSize();
+        unit->setItemText(unit->currentIndex(), QStringLiteral("k\u03A9 k\u03A9 k\u03A9 k\u03A9"));
+        QEvent refit(QEvent::FontChange);
+        QCoreApplication::sendEvent(unit, &refit);
+        QTRY_COMPARE(unit->geometry().right() + 1, next->geometry().left() - 2);
+        QVERIFY(unit->font().pixelSize() < before);
+        checkWindow(opened.window.get());
+    }
     void helpWindowTextsWhole()
     {
         TfHelp help;
