@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -235,15 +236,17 @@ private Q_SLOTS:
     }
 
     // Every plugin of the Windows program is built in, and the folder Qt was built for may be
-    // anybody's: only the program's own folder is left; elsewhere the system's Qt finds its own.
-    void searchesNoFolderForPluginsOnWindows()
+    // anybody's: only the program's own folder is left. Elsewhere the system's Qt keeps its own
+    // folder, from which a desktop's platform theme and styles load once the window is set up.
+    void searchesOnlyThePluginFoldersItNeeds()
     {
 #ifdef Q_OS_WIN
         // Qt adds the program's own folder once the application is made.
         for (const QString& path : QCoreApplication::libraryPaths())
             QCOMPARE(path, QCoreApplication::applicationDirPath());
 #else
-        QVERIFY(!QCoreApplication::libraryPaths().isEmpty());
+        QVERIFY(QCoreApplication::libraryPaths().contains(
+            QLibraryInfo::path(QLibraryInfo::PluginsPath)));
 #endif
     }
 
