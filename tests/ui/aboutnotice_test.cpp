@@ -4,8 +4,8 @@
 #include "ui/aboutnotice.h"
 #include "ui/resistors.h"
 
-#include "boxanswerer.h"
 #include "openedwindow.h"
+#include "uitestmain.h"
 
 #include <QAction>
 #include <QLabel>

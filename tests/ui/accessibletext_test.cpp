@@ -3,7 +3,7 @@
 // the middle, the end, the cursor and past the end, for each boundary type, before, at and after.
 #include "ui/accessibletext.h"
 
-#include "boxanswerer.h"
+#include "uitestmain.h"
 
 #include <QTest>
 

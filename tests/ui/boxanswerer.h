@@ -3,8 +3,6 @@
 // closed at once, so that a test fails instead of hanging in the box's event loop.
 #pragma once
 
-#include "ui/applicationsetup.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -113,21 +111,4 @@ inline void BoxGuard::poll()
     else
         modal->close();
     QTest::qFail(qPrintable(QStringLiteral("a box nobody expected: ") + what), __FILE__, __LINE__);
-}
-
-enum class SetUp { AsTheProgram, Left };
-
-// The main of every ui test: the application with the box guard, set up as the program sets it
-// up before its first window, unless the test sees to that itself. The locale comes from the
-// test's environment (tests/ui/CMakeLists.txt).
-template <typename Test> int RunUiTest(int argc, char* argv[], SetUp setUp = SetUp::AsTheProgram)
-{
-    if (setUp == SetUp::AsTheProgram)
-        UseBuiltInPluginsOnly();
-    QApplication app(argc, argv);
-    if (setUp == SetUp::AsTheProgram)
-        SetUpApplication();
-    BoxGuard guard;
-    Test test;
-    return QTest::qExec(&test, argc, argv);
 }

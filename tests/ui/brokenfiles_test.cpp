@@ -7,6 +7,7 @@
 #include "boxanswerer.h"
 #include "fixturedir.h"
 #include "openedwindow.h"
+#include "uitestmain.h"
 
 #include <QAction>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "ui/help.h"
 #include "ui/resistors.h"
 
-#include "boxanswerer.h"
 #include "openedwindow.h"
+#include "uitestmain.h"
 
 #include <QApplication>
 #include <QComboBox>

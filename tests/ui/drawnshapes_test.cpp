@@ -7,8 +7,8 @@
 #include "engine/windowinterfaces.h"
 #include "ui/resistors.h"
 
-#include "boxanswerer.h"
 #include "openedwindow.h"
+#include "uitestmain.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // (tests/ui/CMakeLists.txt), and takes the row made for it.
 #include "ui/help.h"
 
-#include "boxanswerer.h"
+#include "uitestmain.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,7 +3,7 @@
 #include "ui/help.h"
 #include "ui/interfacefont.h"
 
-#include "boxanswerer.h"
+#include "uitestmain.h"
 
 #include <QApplication>
 #include <QMenu>

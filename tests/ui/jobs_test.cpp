@@ -5,6 +5,7 @@
 #include "boxanswerer.h"
 #include "openedwindow.h"
 #include "palettekeys.h"
+#include "uitestmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "boxanswerer.h"
 #include "openedwindow.h"
 #include "palettekeys.h"
+#include "uitestmain.h"
 
 #include <QAction>
 #include <QMenu>

@@ -10,6 +10,7 @@
 #include "fixturedir.h"
 #include "openedwindow.h"
 #include "palettekeys.h"
+#include "uitestmain.h"
 
 #include <QAbstractItemView>
 #include <QAction>

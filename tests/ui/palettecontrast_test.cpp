@@ -5,8 +5,8 @@
 #include "engine/windowinterfaces.h"
 #include "ui/outlinecolor.h"
 
-#include "boxanswerer.h"
 #include "openedwindow.h"
+#include "uitestmain.h"
 
 #include <QApplication>
 #include <QTest>

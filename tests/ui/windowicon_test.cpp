@@ -2,7 +2,7 @@
 // The program's icon on its windows, drawn from the SVG, and the desktop entry named for docks.
 #include "ui/help.h"
 
-#include "boxanswerer.h"
+#include "uitestmain.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The style a Windows user gets: the Windows 10 one on every Windows version, even where Qt
 // would take Windows 11's (tests/ui/CMakeLists.txt runs this with that style asked for too).
-#include "boxanswerer.h"
+#include "uitestmain.h"
 
 #include <QApplication>
 #include <QProxyStyle>
