@@ -165,7 +165,15 @@ void CaptionFit::fit()
         caption.control->setGeometry(caption.layout);
         caption.control->setFont(QFont());
     }
-    // The room of each: up to the next control on its row, or the client's edge.
+    const std::vector<int> rooms = this->rooms();
+    fitTexts(rooms);
+    fitDropDowns(rooms);
+    m_fitting = false;
+}
+
+// The room of each caption: up to the next control on its row, or the client's edge.
+std::vector<int> CaptionFit::rooms() const
+{
     std::vector<int> rooms;
     for (const Caption& caption : m_captions) {
         int limit = m_clientWidth;
@@ -178,8 +186,12 @@ void CaptionFit::fit()
         }
         rooms.push_back(std::max(caption.layout.width(), limit - kGap - caption.layout.left()));
     }
+    return rooms;
+}
 
-    // Labels and radio buttons: the largest size at which every one fits its room.
+// Labels and radio buttons: the largest size at which every one fits its room, shared by all.
+void CaptionFit::fitTexts(const std::vector<int>& rooms)
+{
     int shared = std::numeric_limits<int>::max();
     std::vector<int> needed(m_captions.size());
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
@@ -202,8 +214,11 @@ void CaptionFit::fit()
         }
         control->resize(std::clamp(needed[i], control->width(), rooms[i]), control->height());
     }
+}
 
-    // Drop-downs: each grows to show its widest item whole, else takes a smaller size.
+// Drop-downs: each grows to show its widest item whole, else takes a smaller size.
+void CaptionFit::fitDropDowns(const std::vector<int>& rooms)
+{
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
         auto* box = qobject_cast<QComboBox*>(m_captions[i].control);
         if (!box)
@@ -215,7 +230,6 @@ void CaptionFit::fit()
             shortfall = DropDownShortfall(box))
             SetPixelSize(box, --size);
     }
-    m_fitting = false;
 }
 
 bool CaptionFit::eventFilter(QObject* watched, QEvent* event)

@@ -42,6 +42,9 @@ private:
     };
 
     void fitLater();
+    std::vector<int> rooms() const;
+    void fitTexts(const std::vector<int>& rooms);
+    void fitDropDowns(const std::vector<int>& rooms);
 
     QWidget* m_client;
     QPointer<QWindow> m_handle;
