@@ -3,13 +3,12 @@
 # a bare Qt program on a virtual X server, in alternation. Optional argument: pairs (default 15).
 set -euo pipefail
 pairs="${1:-15}"
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 build_preset bench libbenchmark-dev libx11-dev
 bin="$PWD/build/bench/bin"
 "$bin/engine_bench"
 
-source scripts/scratch.sh
-source scripts/virtual-display.sh
 make_scratch
 work=$SCRATCH
 start_virtual_display "$work"

@@ -3,7 +3,8 @@
 # with cpack in build/package/, dated from the last commit, with SHA256SUMS beside it; prints
 # the package's path.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 build_preset package >&2
 cd build/package
 rm -f tarnvik_*.deb SHA256SUMS

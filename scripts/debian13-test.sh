@@ -4,7 +4,8 @@
 # built here (scripts/deb.sh) checked by both releases' lintian, and installed there and
 # started, as the package test does.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 source scripts/debian13.sh
 say() { echo "debian13-test: $*"; }
 in_debian13 bash scripts/test.sh debian13

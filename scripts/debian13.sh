@@ -1,4 +1,4 @@
-# Sourced after preset.sh: a Debian 13 (trixie) root, made once with mmdebstrap into the cache
+# Sourced after lib.sh and its enter_tree: a Debian 13 (trixie) root, made once with mmdebstrap into the cache
 # folder outside the clone and kept unchanged, in which the Windows Qt, tarnvik.exe and its tests
 # and the Linux build on Qt 6.8 are compiled. Making the root and entering it need root rights
 # (mmdebstrap, mount and chroot), as the rest of the set-up does.

@@ -3,9 +3,9 @@
 # starting from its committed corpus; a finding stops the run with a non-zero exit.
 set -euo pipefail
 seconds="${1:-20}"
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 build_preset fuzz clang libclang-rt-14-dev
-source scripts/scratch.sh
 make_scratch
 work=$SCRATCH
 findings="$PWD/build/fuzz/findings"

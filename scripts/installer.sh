@@ -6,8 +6,8 @@
 # installer.
 # Usage: scripts/installer.sh [ZIP [SETUP]]
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
-source scripts/windows-outputs.sh
+source "$(dirname "$0")/lib.sh"
+enter_tree
 zip=$(realpath "${1:-$(windows_zip build/windows)}")
 defines="$PWD/build/windows/packaging/windows/installer/defines.nsh"
 setup=$(realpath -m "${2:-$(sed -n 's/^ *!define OUTFILE "\(.*\)"$/\1/p' "$defines")}")

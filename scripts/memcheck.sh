@@ -2,15 +2,13 @@
 # Runs the program under valgrind's memcheck on a virtual X server and drives it as a user
 # would (a find, a determine, the help window, File > Exit), then reports what memcheck found.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 build_preset default valgrind xvfb xdotool x11-utils
 
-source scripts/scratch.sh
-source scripts/virtual-display.sh
 make_scratch
 start_virtual_display "$SCRATCH"
 
-source scripts/main-window-driver.sh
 
 log="$PWD/build/default/memcheck.log"
 cd build/default/bin

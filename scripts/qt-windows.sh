@@ -7,7 +7,8 @@
 # TARNVIK_QT_CACHE overrides the cache's parent folder; TARNVIK_JOBS sets the build's parallelism,
 # as for every build of the scripts.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 root="$PWD"
 say() { echo "qt-windows: $*" >&2; }
 

@@ -7,9 +7,8 @@
 # diffoscope's report of them. Both take the Windows Qt from the cache of scripts/qt-windows.sh
 # (built first if it is not there), whose own paths are fixed names.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
-source scripts/scratch.sh
-source scripts/windows-outputs.sh
+source "$(dirname "$0")/lib.sh"
+enter_tree
 say() { echo "reproduce: $*"; }
 install_missing diffoscope-minimal
 qt=$(bash scripts/qt-windows.sh | tail -n 1)

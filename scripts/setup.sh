@@ -2,7 +2,8 @@
 # Installs the Debian packages that the build, the program and its tests need, and the PACKAGEs
 # named, where missing.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 
 packages=(
     cmake g++ make pkg-config

@@ -3,7 +3,8 @@
 # test (the ui tests on Qt's offscreen platform, so no display is needed). PRESET, ci unless
 # given, names the build.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 preset=${1:-ci}
 install_missing
 # One clang-format for every Debian release, since each version lays some lines out otherwise.

@@ -9,9 +9,9 @@
 # tests, which need no Qt; with --outputs-only, the zip, the installer, the manifest and
 # SHA256SUMS without any test.
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 source scripts/debian13.sh
-source scripts/windows-outputs.sh
 say() { echo "windows: $*"; }
 packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip
     osslsigncode python3-yaml)
@@ -49,8 +49,6 @@ if [ $tests = OFF ]; then
 fi
 
 # Some tests run on Qt's windows platform, which under wine needs a display.
-source scripts/scratch.sh
-source scripts/virtual-display.sh
 make_scratch
 start_virtual_display "$SCRATCH"
 # The tests' wine prefix (the preset's) offers the Windows face's stand-in as "Segoe UI".

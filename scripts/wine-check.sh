@@ -12,8 +12,8 @@
 # build/windows/screens-installed/ unless WINE_CHECK_SCREENS says otherwise.
 # Usage: scripts/wine-check.sh [ZIP | --installed FOLDER]
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
-source scripts/windows-outputs.sh
+source "$(dirname "$0")/lib.sh"
+enter_tree
 installed=""
 if [ "${1:-}" = --installed ]; then
     installed=$(realpath "$2")
@@ -23,10 +23,6 @@ else
     screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens}")
 fi
 dpi=${WINE_CHECK_DPI:-96}
-source scripts/scratch.sh
-source scripts/virtual-display.sh
-source scripts/checks.sh
-source scripts/wine.sh
 make_scratch
 work=$SCRATCH
 count_checks wine-check
@@ -47,7 +43,6 @@ if [ "$dpi" != 96 ] || [ -n "${WINE_CHECK_FONT:-}" ]; then
 fi
 locale="${LC_ALL:-de_DE.UTF-8}"
 
-source scripts/main-window-driver.sh
 DRIVER_DPI=$dpi
 shot() { sleep 0.7; import -window root "$screens/$1.png"; echo "screenshot $screens/$1.png"; }
 # drawn SHOT X Y W H: a popup window of the program is shown, and the area at those client

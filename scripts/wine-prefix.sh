@@ -4,7 +4,7 @@
 # widths), with that face installed as "Segoe UI".
 # Usage: scripts/wine-prefix.sh PREFIX DPI [FONT]
 set -euo pipefail
-source "$(dirname "$0")/wine.sh"
+source "$(dirname "$0")/lib.sh"
 prefix=$(realpath -m "$1")
 dpi=$2
 font=${3:+$(realpath "$3")}

@@ -8,7 +8,8 @@
 # TARNVIK_WINDOWS_BUILD is the build folder (build/windows unless set).
 # Usage: scripts/winget.sh SETUP [OUT]
 set -euo pipefail
-source "$(dirname "$0")/preset.sh"
+source "$(dirname "$0")/lib.sh"
+enter_tree
 setup=$(realpath "$1")
 out=$(realpath -m "${2:-build/windows/winget}")
 defines="${TARNVIK_WINDOWS_BUILD:-build/windows}/packaging/windows/installer/defines.nsh"

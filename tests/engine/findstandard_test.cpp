@@ -332,8 +332,8 @@ TEST(FindStandard, AgreesWithExactDecimalArithmetic)
                 ASSERT_EQ(window.memoResults.lines.size(), 2u);
                 const std::string& line = window.memoResults.lines[1];
                 const std::string prefix = " Nearest standard resistance = ";
-                ASSERT_TRUE(line.starts_with(prefix)
-                    && line.find(' ', prefix.size()) != std::string::npos);
+                ASSERT_TRUE(
+                    line.starts_with(prefix) && line.find(' ', prefix.size()) != std::string::npos);
                 const std::string number
                     = line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size());
                 const double shown = engine::ReadResistanceEntry(number);

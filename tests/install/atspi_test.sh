@@ -30,8 +30,7 @@ if [ "${1:-}" = --in-session ]; then
 fi
 
 build_dir="$1"
-source "$here/../../scripts/scratch.sh"
-source "$here/../../scripts/virtual-display.sh"
+source "$here/../../scripts/lib.sh"
 make_scratch
 export SCRATCH
 prefix="$SCRATCH/prefix"

@@ -4,7 +4,7 @@
 # warning from man, its changelog at the package's version, its metainfo with screenshots and no
 # note but the pedantic one, and an installed size under 1 MiB.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/scratch.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 make_scratch
 work=$SCRATCH
 fail() {

@@ -16,8 +16,7 @@ if dpkg-query -W -f='${Status}' tarnvik 2>/dev/null | grep -q 'install ok instal
     echo "skipped: a tarnvik package is installed already, and this test would replace it"
     exit $skip
 fi
-source "$(dirname "$0")/../../scripts/scratch.sh"
-source "$(dirname "$0")/../../scripts/virtual-display.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 source "$(dirname "$0")/main_window.sh"
 make_scratch
 work=$SCRATCH

@@ -3,8 +3,7 @@
 # a virtual X server.
 set -euo pipefail
 build_dir="$1"
-source "$(dirname "$0")/../../scripts/scratch.sh"
-source "$(dirname "$0")/../../scripts/virtual-display.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 source "$(dirname "$0")/main_window.sh"
 make_scratch
 work=$SCRATCH

@@ -3,7 +3,7 @@
 # installs or removes anything. dpkg-query, id and the tools that would change the system are
 # stand-ins that report such a system and record any call.
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/scratch.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 make_scratch
 stubs="$SCRATCH/stubs"
 mkdir "$stubs" "$SCRATCH/build"

@@ -2,7 +2,7 @@
 # WORK on the caller's virtual X server and succeeds once the main window shows and the
 # program runs in DATADIR: the main window only appears when the program found its data (a
 # missing table would hold it at the error report). The program is ended on exit (make_scratch).
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wait-for-window.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 start_from_elsewhere() {
     local launcher="$1" datadir="$2" work="$3" cwd
     mkdir -p "$work/elsewhere"

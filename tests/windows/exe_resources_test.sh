@@ -6,7 +6,7 @@ exe="$1"
 version="$2"
 company="$3"
 copyright="$4"
-source "$(dirname "$0")/../../scripts/scratch.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 make_scratch
 work=$SCRATCH
 fail() { echo "exe resources: $*"; exit 1; }

@@ -6,13 +6,10 @@
 # an older version installed into a folder of its own with /D=.
 # Usage: tests/windows/installer_test.sh SETUP ZIP (from the top of the tree)
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/preset.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
+enter_tree
 setup=$(realpath "$1")
 zip=$(realpath "$2")
-source scripts/scratch.sh
-source scripts/virtual-display.sh
-source scripts/checks.sh
-source scripts/wine.sh
 make_scratch
 work=$SCRATCH
 count_checks installer
@@ -183,7 +180,6 @@ pass
 # An upgrade while the older version runs, from its folder as the shortcut starts it: the silent
 # installer, the interactive one cancelled at its question, and the quiet uninstall each refuse,
 # and the older install stays whole and usable.
-source scripts/wait-for-window.sh
 start_installed() {
     (cd "$dir" && exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
     program=$!

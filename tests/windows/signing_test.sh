@@ -8,15 +8,11 @@
 # and leaves neither behind.
 # Usage: tests/windows/signing_test.sh ZIP (from the top of the tree)
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/preset.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
+enter_tree
 source scripts/debian13.sh
 zip=$(realpath "$1")
 build=$(dirname "$zip")
-source scripts/scratch.sh
-source scripts/virtual-display.sh
-source scripts/checks.sh
-source scripts/wine.sh
-source scripts/windows-outputs.sh
 make_scratch
 work=$SCRATCH
 count_checks signing

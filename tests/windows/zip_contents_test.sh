@@ -8,8 +8,7 @@ build_dir="$1"
 source_dir="$2"
 objdump="$3"
 qt_prefix="$4"
-source "$source_dir/scripts/scratch.sh"
-source "$source_dir/scripts/windows-outputs.sh"
+source "$source_dir/scripts/lib.sh"
 make_scratch
 work=$SCRATCH
 fail() { echo "zip: $*"; exit 1; }
