@@ -33,7 +33,7 @@ source scripts/wine.sh
 make_scratch
 work=$SCRATCH
 count_checks wine-check
-install_missing wine64 imagemagick unzip
+install_missing wine64 imagemagick unzip python3-fonttools
 rm -rf "$screens"
 mkdir -p "$screens"
 if [ -n "$installed" ]; then
