@@ -74,10 +74,10 @@ colour() {
         -format '%[hex:p{0,0}]' info:
 }
 # start FOLDER [LINK]: the program in its folder, or through the shortcut, which names its folder;
-# start /wait ends with the program, so that program is its process either way.
+# program is its process, or that of wine's start, which ends once it has started it.
 start() {
     if [ -n "${2:-}" ]; then
-        LC_ALL="$locale" "$wine" start /wait /unix "$2" >/dev/null 2>&1 &
+        LC_ALL="$locale" "$wine" start /unix "$2" >/dev/null 2>&1 &
     else
         (cd "$1" && LC_ALL="$locale" exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
     fi
@@ -123,10 +123,18 @@ click_on help-help
 wait_for_window "Tarnvik Help" >/dev/null || fail "the help window did not appear"
 pass
 shot 6-help-window
-# File, Exit ends the program, with the help window open.
+# File, Exit ends the program, with the help window open: its windows go, and its process.
 click_on file-menu
 click_on file-exit
-timeout 30 tail --pid="$program" -f /dev/null || fail "File, Exit did not end the program"
+for _ in $(seq 300); do
+    xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 &&
+    fail "File, Exit left a window of the program"
+if [ -z "${link:-}" ]; then
+    timeout 30 tail --pid="$program" -f /dev/null || fail "File, Exit did not end the program"
+fi
 pass
 
 mkdir "$work/no-table"

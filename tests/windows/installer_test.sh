@@ -121,6 +121,9 @@ DisplayIcon|$folder\\tarnvik.exe,0
 InstallLocation|$folder
 UninstallString|"$folder\\Uninstall.exe"
 QuietUninstallString|"$folder\\Uninstall.exe" /S _?=$folder
+URLInfoAbout|https://tarnvik.org
+HelpLink|https://tarnvik.org
+InstallDate|$(date +%Y%m%d)
 NoModify|0x1
 NoRepair|0x1
 EXPECTED
@@ -145,6 +148,25 @@ snapshot "$work/first"
 install "$setup" /S
 snapshot "$work/again"
 diff "$work/first" "$work/again" || fail "installing again changed the above"
+pass
+
+# The uninstaller as Settings -> Apps starts it: its confirm page names the folder as the key does,
+# without a backslash at its end (read from the field through the clipboard); Cancel leaves all.
+source scripts/wait-for-window.sh
+"$wine" "$(value UninstallString | tr -d '"')" >/dev/null 2>&1 &
+confirm=$!
+END_ON_EXIT+=" $confirm"
+# NSIS's caption ends in a blank.
+page=$(wait_for_window "Tarnvik Uninstall " 300) || fail "the uninstaller showed no window"
+sleep 1
+xdotool mousemove --window "$page" 300 147 click 1 sleep 0.3 key ctrl+a ctrl+c sleep 0.5
+shown=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+[ "$shown" = "$folder" ] || fail "the uninstaller's confirm page shows '$shown', not '$folder'"
+xdotool mousemove --window "$page" 521 338 click 1 # Cancel
+timeout 60 tail --pid=$confirm -f /dev/null || fail "the uninstaller did not end at Cancel"
+settle
+snapshot "$work/confirm-cancelled"
+diff "$work/first" "$work/confirm-cancelled" || fail "the cancelled uninstaller changed the above"
 pass
 
 uninstall
@@ -183,7 +205,6 @@ pass
 # An upgrade while the older version runs, from its folder as the shortcut starts it: the silent
 # installer, the interactive one cancelled at its question, and the quiet uninstall each refuse,
 # and the older install stays whole and usable.
-source scripts/wait-for-window.sh
 start_installed() {
     (cd "$dir" && exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
     program=$!
@@ -225,5 +246,41 @@ installed "$dir"
 uninstall
 trace "$work/after-refusals-gone"
 diff "$work/empty" "$work/after-refusals-gone" || fail "the uninstall after the refusals left the above"
+pass
+
+# The older version over this one: the silent installer refuses with its own exit code, the
+# interactive one asks and stops at No, its default, each leaving this install whole and usable;
+# the option /ALLOWDOWNGRADE lets the silent one go ahead.
+install "$setup" /S
+snapshot "$work/newer"
+downgraded() {
+    snapshot "$work/downgrade-$1"
+    diff "$work/newer" "$work/downgrade-$1" || fail "the $1 downgrade changed the above"
+    pass
+}
+status=0
+run "$old/setup.exe" /S >/dev/null || status=$?
+[ $status = 3 ] || fail "the silent downgrade exited $status, not 3"
+downgraded silent
+"$wine" "$old/setup.exe" >/dev/null 2>&1 &
+interactive=$!
+END_ON_EXIT+=" $interactive"
+question=$(wait_for_window "Tarnvik Setup" 300) || fail "the older installer asked nothing"
+xdotool windowfocus --sync "$question" key Return
+timeout 60 tail --pid=$interactive -f /dev/null || fail "the older installer did not end at No"
+status=0
+wait $interactive || status=$?
+[ $status = 1 ] || fail "the downgrade answered No exited $status, not 1"
+downgraded interactive
+start_installed
+kill "$program"
+settle
+install "$old/setup.exe" /S /ALLOWDOWNGRADE
+[ "$(value DisplayVersion)" = 0.9.0 ] && [ -f "$dir/old.txt" ] ||
+    fail "the downgrade with /ALLOWDOWNGRADE did not install the older version"
+pass
+uninstall
+trace "$work/downgraded-gone"
+diff "$work/empty" "$work/downgraded-gone" || fail "the downgraded install's uninstall left the above"
 pass
 all_passed
