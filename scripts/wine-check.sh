@@ -123,7 +123,9 @@ click_on help-help
 wait_for_window "Tarnvik Help" >/dev/null || fail "the help window did not appear"
 pass
 shot 6-help-window
-# File, Exit ends the program, with the help window open: its windows go, and its process.
+# File, Exit ends the program, with the help window open: its windows go, and its process. At
+# 150 % the help window covers the main window, which comes to the front as a click would bring it.
+xdotool windowraise "$MAIN_WINDOW"
 click_on file-menu
 click_on file-exit
 for _ in $(seq 300); do
