@@ -1,6 +1,7 @@
 # Who publishes Tarnvik and when, as its LICENSE and its AppStream metainfo say:
 # TARNVIK_COPYRIGHT is the licence's copyright line, TARNVIK_COMPANY the holder it names, and
-# TARNVIK_RELEASE_DATE the newest release's date as people write it ("22 December 2026").
+# TARNVIK_RELEASE_DATE the newest release's date as people write it ("22 December 2026"), and
+# TARNVIK_HOMEPAGE the project's web page.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE TARNVIK_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 string(REGEX REPLACE "^Copyright \\([cC]\\) [0-9, -]+ " "" TARNVIK_COMPANY "${TARNVIK_COPYRIGHT}")
 if(TARNVIK_COMPANY STREQUAL TARNVIK_COPYRIGHT OR TARNVIK_COMPANY STREQUAL "")
@@ -22,3 +23,9 @@ math(EXPR month "${CMAKE_MATCH_2} - 1")
 math(EXPR day "${CMAKE_MATCH_3}")
 list(GET months ${month} month)
 set(TARNVIK_RELEASE_DATE "${day} ${month} ${CMAKE_MATCH_1}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml homepage_line
+    REGEX "<url type=\"homepage\">" LIMIT_COUNT 1)
+if(NOT homepage_line MATCHES "<url type=\"homepage\">([^<]+)</url>")
+    message(FATAL_ERROR "the metainfo names no homepage")
+endif()
+set(TARNVIK_HOMEPAGE "${CMAKE_MATCH_1}")

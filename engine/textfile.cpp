@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "engine/textfile.h"
 
+#include "engine/byteordermark.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -41,9 +44,7 @@ std::optional<std::string> ReadTextFile(const std::string& path)
         return std::nullopt;
     // A file that shrank while being read keeps what was there.
     bytes.resize(read);
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.erase(0, 3);
-    return bytes;
+    return TextByByteOrderMark(std::move(bytes));
 }
 
 std::string FileNameOf(const std::string& path)

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The bytes of a regular text file, without the UTF-8 byte-order mark that an editor such as
-// Notepad may have put first; nothing when it is missing, not a regular file (a directory, a
+// The text of a regular file as UTF-8, by its byte-order mark (engine/byteordermark.h), and its
+// bytes as they are without one; nothing when it is missing, not a regular file (a directory, a
 // pipe that would block) or unreadable.
 std::optional<std::string> ReadTextFile(const std::string& path);
 

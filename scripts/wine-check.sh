@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts tarnvik.exe from the Windows zip under wine64 on a virtual X server, in a fresh wine
-# prefix as a new user would, and drives it: a find of 4,6 kΩ at 5 %, a determine of yellow,
+# prefix as a new user would, and drives it: keys typed at once after the start (Tab, 4 7 2,
+# Enter), which must reach the window, a find of 4,6 kΩ at 5 %, a determine of yellow,
 # violet, red and gold, the help window, then a start without resistors.txt. It checks that
 # each window appears, and that the open drop-down list and menu show and are not drawn black
 # (as a translucent popup would be under wine on Xvfb), and leaves a screenshot of each step in
@@ -9,14 +10,16 @@
 # unless set) is the display scale, WINE_CHECK_FONT a face to offer as "Segoe UI" (none unless
 # set), and WINE_CHECK_SCREENS the screenshots' folder. With --installed, the program installed
 # in FOLDER, in the wine prefix of WINEPREFIX, with its screenshots in
-# build/windows/screens-installed/ unless WINE_CHECK_SCREENS says otherwise.
-# Usage: scripts/wine-check.sh [ZIP | --installed FOLDER]
+# build/windows/screens-installed/ unless WINE_CHECK_SCREENS says otherwise, started through the
+# shortcut LINK if given (a Start-menu link), as a user starts it from there.
+# Usage: scripts/wine-check.sh [ZIP | --installed FOLDER [LINK]]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 enter_tree
 installed=""
 if [ "${1:-}" = --installed ]; then
     installed=$(realpath "$2")
+    link=${3:+$(realpath "$3")}
     screens=$(realpath -m "${WINE_CHECK_SCREENS:-build/windows/screens-installed}")
 else
     zip=$(realpath "${1:-$(windows_zip build/windows)}")
@@ -26,7 +29,7 @@ dpi=${WINE_CHECK_DPI:-96}
 make_scratch
 work=$SCRATCH
 count_checks wine-check
-install_missing wine64 imagemagick unzip
+install_missing wine64 imagemagick unzip python3-fonttools
 rm -rf "$screens"
 mkdir -p "$screens"
 if [ -n "$installed" ]; then
@@ -58,16 +61,39 @@ drawn() {
     awk -v m="$mean" 'BEGIN { exit !(m > 0.5) }' || fail "$1: the popup is drawn dark ($mean)"
     pass
 }
+# colour SHOT X Y: the colour (RRGGBB) of the last screenshot at those client coordinates.
+colour() {
+    local X Y
+    eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW" | grep -E '^[XY]=')"
+    convert "$screens/$1.png" -crop "1x1+$((X + $(at "$2")))+$((Y + $(at $((MENU_HEIGHT + $3)))))" \
+        -format '%[hex:p{0,0}]' info:
+}
+# start FOLDER [LINK]: the program in its folder, or through the shortcut, which names its folder;
+# program is its process, or that of wine's start, which ends once it has started it.
 start() {
-    (cd "$1" && LC_ALL="$locale" exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
+    if [ -n "${2:-}" ]; then
+        LC_ALL="$locale" "$wine" start /unix "$2" >/dev/null 2>&1 &
+    else
+        (cd "$1" && LC_ALL="$locale" exec "$wine" tarnvik.exe) >/dev/null 2>&1 &
+    fi
     program=$!
     END_ON_EXIT+=" $program"
 }
 
-start "$folder"
+start "$folder" "${link:-}"
 find_main_window Tarnvik || fail "the main window did not appear"
 pass
+# Typed at once, as a user does who starts it and types: the keys reach the window, not a hidden
+# one of its own that took the activation. 472 kΩ gives rings yellow, violet, yellow.
+xdotool key Tab 4 7 2 Return
 shot 1-started
+for ring in "479 yellow FFFF00" "496 violet FF00FF"; do
+    read -r x name rgb <<<"$ring"
+    [ "$(colour 1-started "$x" 278)" = "$rgb" ] ||
+        fail "keys typed at the start were lost: the result's ring at $x is not $name"
+done
+pass
+xdotool key ctrl+a BackSpace
 
 click_on value-field
 xdotool type --delay 50 '4,6'
@@ -92,8 +118,21 @@ click_on help-help
 wait_for_window "Tarnvik Help" >/dev/null || fail "the help window did not appear"
 pass
 shot 6-help-window
-kill "$program"
-wait "$program" 2>/dev/null || true
+# File, Exit ends the program, with the help window open: its windows go, and its process. At
+# 150 % the help window covers the main window, which comes to the front as a click would bring it.
+xdotool windowraise "$MAIN_WINDOW"
+click_on file-menu
+click_on file-exit
+for _ in $(seq 300); do
+    xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 &&
+    fail "File, Exit left a window of the program"
+if [ -z "${link:-}" ]; then
+    timeout 30 tail --pid="$program" -f /dev/null || fail "File, Exit did not end the program"
+fi
+pass
 
 mkdir "$work/no-table"
 cp "$folder/tarnvik.exe" "$folder/help.txt" "$work/no-table/"

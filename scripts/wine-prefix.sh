@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the wine prefix PREFIX (made first if it is not there) as a Windows display at DPI
 # (96 = 100 %, 120 = 125 %, 144 = 150 %) and, given FONT (Selawik, the stand-in with Segoe UI's
-# widths), with that face installed as "Segoe UI".
+# widths), with that face installed and registered as Windows' "Segoe UI".
 # Usage: scripts/wine-prefix.sh PREFIX DPI [FONT]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -14,10 +14,29 @@ settings="$prefix/drive_c/tarnvik-display.reg"
 printf '%s\r\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Desktop]' \
     "\"LogPixels\"=dword:$(printf '%08x' "$dpi")" > "$settings"
 if [ -n "$font" ]; then
-    mkdir -p "$prefix/drive_c/windows/Fonts"
-    cp "$font" "$prefix/drive_c/windows/Fonts/"
-    printf '%s\r\n' '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
-        '"Segoe UI"="Selawik"' >> "$settings"
+    # Qt's DirectWrite font database lists only the faces registered with Windows, by the family
+    # name in the file, and wine 8 applies its Replacements key there to no name; so the prefix
+    # gets a copy of the stand-in named "Segoe UI" inside, registered as an installer registers
+    # a face. The copy leaves the reserved name "Selawik" off, as its licence asks of a modified
+    # version, and never leaves the prefix.
+    fonts="$prefix/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    rm -f "$fonts/$(basename "$font")"
+    /usr/bin/python3 - "$font" "$fonts/segoeui-standin.ttf" <<'RENAME'
+import sys
+from fontTools.ttLib import TTFont
+
+font = TTFont(sys.argv[1])
+for record in font["name"].names:
+    if record.nameID in (1, 4, 16):
+        record.string = "Segoe UI"
+    elif record.nameID in (3, 6):
+        record.string = "SegoeUI"
+font.save(sys.argv[2])
+RENAME
+    printf '%s\r\n' '' '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]' \
+        '"Segoe UI (TrueType)"="segoeui-standin.ttf"' '"Selawik (TrueType)"=-' \
+        '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' '"Segoe UI"=-' >>"$settings"
 fi
 "$wine" regedit 'C:\tarnvik-display.reg' >/dev/null 2>&1
 rm "$settings"

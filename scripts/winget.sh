@@ -19,8 +19,14 @@ publisher=$(define COMPANY)
 copyright=$(define COPYRIGHT)
 # The name of the key under ...\CurrentVersion\Uninstall, as installer.nsi writes it.
 product_code=$(sed -n 's/^!define KEY "${APPS}\\\(.*\)"$/\1/p' packaging/windows/installer.nsi)
-[ -n "$version" ] && [ -n "$publisher" ] && [ -n "$product_code" ] ||
-    { echo "winget: no version, publisher or Uninstall key in $defines and installer.nsi" >&2; exit 1; }
+# The installer's own exit codes, as installer.nsi defines them, by what they mean to winget.
+exit_code() { sed -n "s/^!define $1 \([0-9]*\)\$/\1/p" packaging/windows/installer.nsi; }
+cancelled=$(exit_code CANCELLED)
+in_use=$(exit_code REFUSED)
+downgrade=$(exit_code DOWNGRADE)
+[ -n "$version" ] && [ -n "$publisher" ] && [ -n "$product_code" ] && [ -n "$cancelled" ] &&
+    [ -n "$in_use" ] && [ -n "$downgrade" ] ||
+    { echo "winget: no version, publisher, Uninstall key or exit codes in $defines and installer.nsi" >&2; exit 1; }
 url="${TARNVIK_DOWNLOAD_URL:-https://tarnvik.org/download}/$version/$(basename "$setup")"
 sha256=$(sha256sum "$setup" | cut -d' ' -f1 | tr a-f A-F)
 id=Tarnvik.Tarnvik
@@ -64,7 +70,8 @@ YAML
 } >"$out/$id.locale.en-US.yaml"
 
 # A per-user NSIS installer that needs no administrator; /S is NSIS's silent switch, /D= its
-# folder (last on the line, without quotes).
+# folder (last on the line, without quotes). It exits 2 while Tarnvik runs, 1 when the user
+# cancels, and 3 when it would put an older version over a newer one.
 {
     schema_line installer
     cat <<YAML
@@ -82,6 +89,13 @@ InstallerSwitches:
   SilentWithProgress: /S
   InstallLocation: /D=<INSTALLPATH>
 UpgradeBehavior: install
+ExpectedReturnCodes:
+  - InstallerReturnCode: $in_use
+    ReturnResponse: packageInUse
+  - InstallerReturnCode: $cancelled
+    ReturnResponse: cancelledByUser
+  - InstallerReturnCode: $downgrade
+    ReturnResponse: downgrade
 ProductCode: $product_code
 AppsAndFeaturesEntries:
   - DisplayName: Tarnvik

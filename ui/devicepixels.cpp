@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +35,18 @@ private:
     QPainter& m_painter;
 };
 
+// Fills what lies between inner and outer, both in device pixels.
+void FillRing(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& color)
+{
+    painter.fillRect(QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)), color);
+    painter.fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()), color);
+    painter.fillRect(
+        QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())), color);
+    painter.fillRect(
+        QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())),
+        color);
+}
+
 } // namespace
 
 void PaintOutlinedRect(QPainter& painter, QSize size, const QColor& fill, const QColor& outline)
@@ -50,11 +63,17 @@ void PaintFrame(QPainter& painter, const QRect& rect, const QColor& color)
     const QRect outer = DeviceRect(painter, rect);
     const QRect inner = DeviceRect(painter, rect.adjusted(1, 1, -1, -1));
     const DevicePixels devicePixels(painter);
-    painter.fillRect(QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)), color);
-    painter.fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()), color);
-    painter.fillRect(
-        QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())), color);
-    painter.fillRect(
-        QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())),
-        color);
+    FillRing(painter, outer, inner, color);
+}
+
+void PaintPlainFrame(
+    QPainter& painter, const QRect& rect, const QColor& color, const QColor& inside)
+{
+    const QRect outer = DeviceRect(painter, rect);
+    const QRect inner = DeviceRect(painter, rect.adjusted(1, 1, -1, -1));
+    // A logical pixel rounded at both of its edges spans the scale rounded down or up.
+    const int thickness = std::max(1, int(std::floor(painter.deviceTransform().m11())));
+    const DevicePixels devicePixels(painter);
+    FillRing(painter, outer, inner, inside);
+    FillRing(painter, outer, outer.adjusted(thickness, thickness, -thickness, -thickness), color);
 }

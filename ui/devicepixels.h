@@ -16,3 +16,9 @@ void PaintOutlinedRect(QPainter& painter, QSize size, const QColor& fill, const 
 // Fills the band one logical pixel wide just inside rect, each of its edges snapped as above, so
 // that it meets whatever lies inside it (a scroll area's viewport) without a gap or an overlap.
 void PaintFrame(QPainter& painter, const QRect& rect, const QColor& color);
+
+// The same for a plain frame around a view whose colour is inside, so that it is as thick on
+// every side: the band is the display scale rounded down (never less than one device pixel),
+// which every side's snapped pixel holds, and the rest of that pixel takes the view's colour.
+void PaintPlainFrame(
+    QPainter& painter, const QRect& rect, const QColor& color, const QColor& inside);

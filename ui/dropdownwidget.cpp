@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
-#include <QTimer>
 
 namespace {
 
@@ -33,8 +32,10 @@ private:
 
 #ifdef Q_OS_WIN
 // Windows' style themes an open list through a hidden window of its own, which it makes the first
-// time it draws a part of an item view. Made while the first list opens, under wine that window
-// takes the activation and the list closes at once; drawing such a part beforehand makes it.
+// time it draws a part of an item view, and under wine that window takes the activation as it is
+// made: made while the first list opened, it closed the list, and made once the main window had
+// shown, it took the keyboard focus from it. Drawing such a part as the drop-down shows makes it
+// before the main window is mapped, which then takes the activation for itself.
 void PrepareListTheme(QWidget* dropDown)
 {
     QStyleOption option;
@@ -163,7 +164,7 @@ bool DropDownWidget::event(QEvent* event)
 #ifdef Q_OS_WIN
     if (event->type() == QEvent::Show && !m_listThemePrepared) {
         m_listThemePrepared = true;
-        QTimer::singleShot(0, this, [this] { PrepareListTheme(this); });
+        PrepareListTheme(this);
     }
 #endif
     return QComboBox::event(event);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -25,15 +26,24 @@ QFont InterfaceFont(QFont font)
     return font;
 }
 
+QFont KnownFace(QFont font)
+{
+    if (!QFontDatabase::hasFamily(font.family()))
+        font.setFamily(InterfaceFont(font).family());
+    return font;
+}
+
 void UseInterfaceFont()
 {
-    const QFont menu = QApplication::font(QMenu::staticMetaObject.className());
-    const QFont box = QApplication::font(QMessageBox::staticMetaObject.className());
-    const QFont tip = QToolTip::font();
+    const QFont menu = KnownFace(QApplication::font(QMenu::staticMetaObject.className()));
+    const QFont bar = KnownFace(QApplication::font(QMenuBar::staticMetaObject.className()));
+    const QFont box = KnownFace(QApplication::font(QMessageBox::staticMetaObject.className()));
+    const QFont tip = KnownFace(QToolTip::font());
     const QFont help = QApplication::font("TfHelp");
     // QGuiApplication's setter, unlike QApplication's, keeps the class fonts of the platform.
     QGuiApplication::setFont(InterfaceFont(QGuiApplication::font()));
     QApplication::setFont(menu, QMenu::staticMetaObject.className());
+    QApplication::setFont(bar, QMenuBar::staticMetaObject.className());
     QApplication::setFont(box, QMessageBox::staticMetaObject.className());
     QToolTip::setFont(tip);
     QApplication::setFont(help, "TfHelp");

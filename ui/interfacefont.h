@@ -10,10 +10,17 @@ class QWidget;
 // a metric twin of a common office font elsewhere.
 QFont InterfaceFont(QFont font);
 
+// The font with the interface face where the font database has no face of its family, keeping
+// its size and weight: wine without Windows' fonts names the system's faces ("MS Shell Dlg",
+// "Tahoma") that it lacks, and Qt's DirectWrite database then takes whichever face it lists
+// first, a serif on many machines. Windows has its faces, which are kept.
+QFont KnownFace(QFont font);
+
 // The interface face as the application's font, set once for every window: Qt's line edits and
 // text boxes lay their empty text out once in the application's font while they are built, so a
-// font that the main window never shows would load a face for nothing. Menus, message boxes,
-// tooltips and the help window keep the font they had.
+// font that the main window never shows would load a face for nothing. Menus, the menu bar,
+// message boxes, tooltips and the help window keep the font they had, in a face the database
+// has (KnownFace).
 void UseInterfaceFont();
 
 // Gives a widget of the 17-px client area the window's normal size, now and whenever the

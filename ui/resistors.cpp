@@ -41,16 +41,17 @@ constexpr QPoint kPosition { 262, 152 };
 constexpr int kLargeFont = 17;
 constexpr int kItemHeight = 23;
 
-// The licence names the publisher at the start of a sentence; the line names it in one. The Qt
-// is the one the program runs on, which on Windows is linked into it.
+// The licence names the publisher at the start of a sentence; the line names it in one. The date
+// is kept on one line, as a date is written. The Qt is the one the program runs on, which on
+// Windows is linked into it.
 QString VersionLine()
 {
     QString publisher = QString::fromUtf8(kReleasePublisher);
     if (publisher.startsWith(QLatin1String("The ")))
         publisher[0] = u't';
+    const QString date = QString::fromUtf8(kReleaseDate).replace(u' ', QChar::Nbsp);
     return QStringLiteral("Version %1, by %2, released %3, on Qt %4")
-        .arg(QLatin1String(kReleaseVersion), publisher, QString::fromUtf8(kReleaseDate),
-            QLatin1String(qVersion()));
+        .arg(QLatin1String(kReleaseVersion), publisher, date, QLatin1String(qVersion()));
 }
 
 constexpr int kSquareLefts[engine::kColorCount]

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -30,6 +31,15 @@ QColor BorderColor(Option sample, qreal scale, const Paint& paint)
     painter.end();
     const QColor side = image.pixelColor(0, image.height() / 2);
     return side.alpha() == 0 ? QColor() : side;
+}
+
+// A text box without scroll bars, as the results box is: its view is of one colour up to its
+// frame, where a list's highlighted item or a scroll bar may reach the frame.
+bool IsPlainTextView(const QWidget* widget)
+{
+    const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
+    return text && text->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        && text->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
 }
 
 // Borders lose a side, or leave a gap before what they enclose, at display scales above 100 %.
@@ -61,7 +71,9 @@ public:
         const bool border = element == PE_Frame || (m_themed && element == PE_FrameLineEdit);
         const QColor color
             = scale != 1 && frame && border ? BorderColor(*frame, scale, paint) : QColor();
-        if (color.isValid())
+        if (color.isValid() && element == PE_Frame && IsPlainTextView(widget))
+            PaintPlainFrame(*painter, option->rect, color, option->palette.color(QPalette::Base));
+        else if (color.isValid())
             PaintFrame(*painter, option->rect, color);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -10,6 +10,7 @@ Target amd64-unicode
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "Sections.nsh"
+!include "WordFunc.nsh"
 
 !define APPS "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 !define KEY "${APPS}\Tarnvik"
@@ -19,9 +20,13 @@ Target amd64-unicode
 !define MADE_FOLDER "InstallMadeFolder"
 !define MADE_APPS "InstallMadeUninstallKey"
 ; Exit codes besides 0, with the meanings that NSIS gives them: the user's Cancel, and an end that
-; the script chose, here a silent run's refusal.
+; the script chose, here a silent run's refusal while Tarnvik runs; and one of Tarnvik's own, a
+; silent run's refusal to put an older version over a newer one (scripts/winget.sh maps them).
 !define CANCELLED 1
 !define REFUSED 2
+!define DOWNGRADE 3
+; The option that lets a silent run put this version over a newer one.
+!define ALLOW_DOWNGRADE "/ALLOWDOWNGRADE"
 
 Var Welcome
 
@@ -65,6 +70,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.ShowFolder
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -191,6 +197,11 @@ Section "Tarnvik" SecProgram
     WriteRegStr HKCU "${KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
     ; Run in its folder, not from a copy elsewhere, so that its caller waits until it is done.
     WriteRegStr HKCU "${KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
+    WriteRegStr HKCU "${KEY}" "URLInfoAbout" "${HOMEPAGE}"
+    WriteRegStr HKCU "${KEY}" "HelpLink" "${HOMEPAGE}"
+    ; As Windows writes it, YYYYMMDD, in local time.
+    ${GetTime} "" "L" $5 $6 $7 $8 $9 $R0 $R1
+    WriteRegStr HKCU "${KEY}" "InstallDate" "$7$6$5"
     WriteRegDWORD HKCU "${KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${KEY}" "NoRepair" 1
     ${If} $3 != ""
@@ -207,11 +218,41 @@ Section /o "Desktop shortcut" SecDesktop
     !insertmacro Shortcut "$DESKTOP\Tarnvik.lnk"
 SectionEnd
 
+; An older version over a newer one goes ahead only when the user says so: asked, or with the
+; option on the command line; a silent run without it changes nothing and says so by its exit
+; code. The same version again, and a newer one, go ahead as they are.
+Function RefuseDowngrade
+    Exch $R0 ; the installed version
+    Push $R1
+    ${VersionCompare} $R0 "${VERSION}" $R1
+    ${If} $R1 = 1
+        ${GetParameters} $R1
+        ClearErrors
+        ${GetOptions} $R1 "${ALLOW_DOWNGRADE}" $R1
+        ${If} ${Errors}
+            ${If} ${Silent}
+                SetErrorLevel ${DOWNGRADE}
+                Quit
+            ${EndIf}
+            MessageBox MB_YESNO|MB_ICONEXCLAMATION|MB_DEFBUTTON2 "Tarnvik $R0, a newer version, is \
+                installed.$\r$\n$\r$\nReplace it with the older Tarnvik ${VERSION}? No stops here \
+                and leaves everything as it is." IDYES go_on
+            SetErrorLevel ${CANCELLED}
+            Quit
+            go_on:
+        ${EndIf}
+    ${EndIf}
+    Pop $R1
+    Pop $R0
+FunctionEnd
+
 Function .onInit
     ReadRegStr $0 HKCU "${KEY}" "InstallLocation"
     ReadRegStr $1 HKCU "${KEY}" "DisplayVersion"
     ${If} $0 != ""
     ${AndIf} ${FileExists} "$0\tarnvik.exe"
+        Push $1
+        Call RefuseDowngrade
         StrCpy $Welcome "Tarnvik $1 is installed in $0.$\r$\n$\r$\nSetup will replace it with \
             Tarnvik ${VERSION}, for you alone: it needs no administrator rights."
     ${Else}
@@ -228,11 +269,18 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
-; The folder page shows a reinstall's folder with a backslash at its end, and installs into that.
+; The folder page shows a reinstall's folder with a backslash at its end, and installs into that;
+; the uninstaller's confirm page shows its folder so, whatever un.onInit makes of it.
 Function ShowFolder
     StrCpy $R0 $INSTDIR
     !insertmacro TrimBackslash $R0
     SendMessage $mui.DirectoryPage.Directory ${WM_SETTEXT} 0 "STR:$R0"
+FunctionEnd
+
+Function un.ShowFolder
+    StrCpy $R0 $INSTDIR
+    !insertmacro TrimBackslash $R0
+    SendMessage $mui.UnConfirmPage.Directory ${WM_SETTEXT} 0 "STR:$R0"
 FunctionEnd
 
 Function StartTarnvik

@@ -68,4 +68,14 @@ TEST(ReadHelpText, SkipsAByteOrderMarkFirst)
     EXPECT_EQ(engine::ReadHelpText(dir.write("help.txt", "a\n\xEF\xBB\xBF")), "a\n\xEF\xBB\xBF");
 }
 
+// Notepad's "Unicode" saves UTF-16 after its mark; the help window shows the text it holds.
+TEST(ReadHelpText, ReadsUtf16AfterItsMark)
+{
+    TempDir dir;
+    using namespace std::string_literals;
+    EXPECT_EQ(
+        engine::ReadHelpText(dir.write("help.txt", "\xFF\xFE\xA9\x03\r\0\n\0k\0"s)), "\u03A9\nk");
+    EXPECT_EQ(engine::ReadHelpText(dir.write("help.txt", "\xFE\xFF\0k\0\r"s)), "k");
+}
+
 } // namespace

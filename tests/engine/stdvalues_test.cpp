@@ -81,6 +81,28 @@ const FileCase kFiles[] = {
         "\xEF\xBB\xBF"
         "10\n11\n",
         { 10, 11 }, Outcome::Read },
+    // Notepad's "Unicode": UTF-16 after its mark, read as the text it holds.
+    { "UTF-16 with its mark",
+        std::string("\xFF\xFE"
+                    "1\0"
+                    "0\0\r\0\n\0"
+                    "1\0"
+                    "1\0\r\0\n\0",
+            18),
+        { 10, 11 }, Outcome::Read },
+    { "UTF-16 with its mark, a line in error",
+        std::string("\xFF\xFE"
+                    "1\0"
+                    "0\0\r\0\n\0"
+                    "x\0\xA9\x03\r\0\n\0",
+            18),
+        { 10 }, Outcome::InvalidInteger, "\"x\u03A9\" is an invalid integer" },
+    // Without a mark the bytes are taken as they are: the NULs are quoted in the message.
+    { "UTF-16 without a mark",
+        std::string("1\0"
+                    "0\0\r\0\n\0",
+            8),
+        {}, Outcome::InvalidInteger, "\"1\uFFFD0\uFFFD\" is an invalid integer" },
     { "byte-order mark later is a byte like any",
         "10\n\xEF\xBB\xBF"
         "11\n",

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 class AboutNoticeTest : public QObject
 {
@@ -71,6 +73,22 @@ private Q_SLOTS:
                     .arg(QFontInfo(body->font()).pixelSize())
                     .arg(needed)
                     .arg(body->height())));
+        // The release date stays on one line, wherever the text breaks.
+        const QString shown = body->text();
+        const QRegularExpression date(QStringLiteral("released ([^,]+),"));
+        const QRegularExpressionMatch found = date.match(shown);
+        QVERIFY2(found.hasMatch(), qPrintable(shown));
+        QTextLayout layout(shown, body->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(body->contentsRect().width());
+        layout.endLayout();
+        const int first = found.capturedStart(1);
+        const int last = found.capturedEnd(1) - 1;
+        QVERIFY2(layout.lineForTextPosition(first).lineNumber()
+                == layout.lineForTextPosition(last).lineNumber(),
+            qPrintable(
+                QStringLiteral("the date \"%1\" breaks across lines").arg(found.captured(1))));
         qInfo("face %s at scale %g: text %d px, %d px of %d high",
             qPrintable(QFontInfo(body->font()).family()), notice->devicePixelRatioF(),
             QFontInfo(body->font()).pixelSize(), needed, body->height());

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QObject>
 #include <QPushButton>

@@ -72,6 +72,22 @@ private Q_SLOTS:
             u"\"\uFEFF"
             "11\" is an invalid integer."_s,
             u"1 k\u03A9"_s);
+        // Notepad's "Unicode" is read as the text it is; without its mark, as bytes.
+        row("UTF-16 with its mark", Kind::File,
+            QByteArray("\xFF\xFE"
+                       "1\0"
+                       "0\0\r\0\n\0"
+                       "1\0"
+                       "1\0",
+                14),
+            {}, u"1.1 k\u03A9"_s);
+        row("UTF-16 without a mark", Kind::File,
+            QByteArray("1\0"
+                       "0\0\r\0\n\0",
+                8),
+            u"\"1\uFFFD"
+            "0\uFFFD\" is an invalid integer."_s,
+            u"4.6 k\u03A9"_s);
         row("more than 24", Kind::File, FixtureDir::e24() + "99\n",
             "resistors.txt holds more than 24 values.", u"4.7 k\u03A9"_s);
         // Large files come quickly to their report.

@@ -330,8 +330,8 @@ int OuterEdge(const QRect& r, Side side)
 // Its band of device pixels has its edges rounded; the frame starts at the band's outer edge in
 // the colour frame holds (the first side sets it), and ends within the band, followed by nothing
 // but the colour of what it encloses.
-QString PlainSideFault(
-    const Grab& grab, const QRect& r, Side side, std::optional<QColor>& frame, const QString& name)
+QString PlainSideFault(const Grab& grab, const QRect& r, Side side, std::optional<QColor>& frame,
+    const QString& name, int& width)
 {
     const qreal scale = grab.scale();
     const bool horizontal = side == Side::Left || side == Side::Right;
@@ -361,6 +361,7 @@ QString PlainSideFault(
     int along = first;
     while (pixel(along) == frame)
         along += step;
+    width = (along - first) * step;
     for (; along != inside; along += step) {
         if (pixel(along) != pixel(inside)) {
             return where
@@ -375,12 +376,27 @@ QString PlainSideFault(
 
 // What is wrong with the frame one logical pixel wide just inside rect, as the grab shows it, or
 // nothing: on every side it is plain, in one colour the same all round.
-QString PlainFrameFault(const Grab& grab, const QRect& r, const QString& name)
+QString PlainFrameFault(
+    const Grab& grab, const QRect& r, const QString& name, bool evenSides = false)
 {
     std::optional<QColor> frame;
+    QList<int> widths;
     for (const Side side : { Side::Left, Side::Right, Side::Top, Side::Bottom }) {
-        if (const QString fault = PlainSideFault(grab, r, side, frame, name); !fault.isEmpty())
+        int width = 0;
+        if (const QString fault = PlainSideFault(grab, r, side, frame, name, width);
+            !fault.isEmpty())
             return fault;
+        widths << width;
+    }
+    // As thick on every side, as a frame is drawn; a list's highlighted item may fill its edge.
+    if (evenSides && std::ranges::count(widths, widths.front()) != widths.size()) {
+        return name
+            + QStringLiteral(": the frame is %1, %2, %3 and %4 device pixels wide left, right, "
+                             "top and bottom")
+                  .arg(widths[0])
+                  .arg(widths[1])
+                  .arg(widths[2])
+                  .arg(widths[3]);
     }
     return {};
 }
@@ -478,8 +494,8 @@ private Q_SLOTS:
         ShowWholeOnScreen(opened.window.get());
         QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
         const Grab window = Shown(opened.window.get());
-        QStringList faults { PlainFrameFault(
-            window, window.logical(opened.widget("memoResults")), QStringLiteral("memoResults")) };
+        QStringList faults { PlainFrameFault(window, window.logical(opened.widget("memoResults")),
+            QStringLiteral("memoResults"), true) };
         for (const char* name : { "cbUResistance", "cbTolerance" }) {
             auto* box = opened.window->findChild<QComboBox*>(name);
             QTest::mouseClick(box, Qt::LeftButton);

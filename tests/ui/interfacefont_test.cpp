@@ -6,7 +6,9 @@
 #include "uitestmain.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolTip>
@@ -29,9 +31,31 @@ private Q_SLOTS:
         for (QWidget* window : std::initializer_list<QWidget*> { &menu, &box, &help }) {
             // Class fonts reach a widget when it is polished, before it is first shown.
             window->ensurePolished();
-            QCOMPARE(window->font(), before);
+            QCOMPARE(window->font(), window == &help ? before : KnownFace(before));
         }
-        QCOMPARE(QToolTip::font(), before);
+        QCOMPARE(QToolTip::font(), KnownFace(before));
+    }
+
+    // Menus, the menu bar, message boxes and the About notice (a tooltip's font) name a face that
+    // the database has, where the system's font names one it lacks (under wine without Windows'
+    // fonts), so that Qt does not take a face at random for them; the size and weight stay.
+    void systemFontsNameAKnownFace()
+    {
+        const QFont before = QApplication::font(QMenu::staticMetaObject.className());
+        UseInterfaceFont();
+        QMenuBar bar;
+        QMenu menu;
+        QMessageBox box;
+        for (QWidget* window : std::initializer_list<QWidget*> { &bar, &menu, &box }) {
+            window->ensurePolished();
+            QVERIFY2(QFontDatabase::hasFamily(window->font().family()),
+                qPrintable(window->metaObject()->className() + QStringLiteral(": ")
+                    + window->font().family()));
+        }
+        QVERIFY2(QFontDatabase::hasFamily(QToolTip::font().family()),
+            qPrintable(QToolTip::font().family()));
+        QCOMPARE(menu.font().pointSizeF(), before.pointSizeF());
+        QCOMPARE(menu.font().weight(), before.weight());
     }
 };
 

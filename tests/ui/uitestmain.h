@@ -4,17 +4,21 @@
 #pragma once
 
 #include "ui/applicationsetup.h"
+#include "ui/interfacefont.h"
 
 #include "boxanswerer.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 
 enum class SetUp { AsTheProgram, Left };
 
 // The application with the box guard, set up as the program sets it up before its first window,
 // unless the test sees to that itself. The locale comes from the test's environment
-// (tests/ui/CMakeLists.txt).
+// (tests/ui/CMakeLists.txt), and so does TARNVIK_UI_FACE, the face that a run is meant to see the
+// window in: a run that would see it in another one fails at once, since it would test the wrong
+// face and pass.
 template <typename Test> int RunUiTest(int argc, char* argv[], SetUp setUp = SetUp::AsTheProgram)
 {
     if (setUp == SetUp::AsTheProgram)
@@ -22,6 +26,13 @@ template <typename Test> int RunUiTest(int argc, char* argv[], SetUp setUp = Set
     QApplication app(argc, argv);
     if (setUp == SetUp::AsTheProgram)
         SetUpApplication();
+    const QString meant = qEnvironmentVariable("TARNVIK_UI_FACE");
+    const QString face = QFontInfo(InterfaceFont(QGuiApplication::font())).family();
+    if (!meant.isEmpty() && face != meant) {
+        qCritical(
+            "FAIL: the window's face here is %s, not %s", qPrintable(face), qPrintable(meant));
+        return 1;
+    }
     BoxGuard guard;
     Test test;
     return QTest::qExec(&test, argc, argv);

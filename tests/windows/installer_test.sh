@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer end to end under wine64, in a fresh wine prefix on a virtual X server: a
 # silent install, its files against the zip's, the Start-menu shortcut, the Uninstall key, the
-# program started as the shortcut starts it and driven by scripts/wine-check.sh, the same
+# program started through the shortcut and driven by scripts/wine-check.sh, the same
 # install again over it, a silent uninstall that leaves no trace, and an upgrade in place from
 # an older version installed into a folder of its own with /D=.
 # Usage: tests/windows/installer_test.sh SETUP ZIP (from the top of the tree)
@@ -41,7 +41,8 @@ trace() {
     (cd "$WINEPREFIX/drive_c/users" && find . -path './*/Temp' -prune -o -print | sort) >"$1"
     timeout 120 "$wine" reg export HKCU "$1.reg" >/dev/null 2>&1 || fail "reg export"
     iconv -f UTF-16LE -t UTF-8 "$1.reg" | tr -d '\r' |
-        awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !wine' >>"$1"
+        awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !wine' |
+        grep -v '^"InstallDate"=' >>"$1"
 }
 value() { run reg query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
 link() { lnkinfo "$1" | sed -n "s/^\t$2[[:space:]]*: //p"; }
@@ -118,17 +119,23 @@ DisplayIcon|$folder\\tarnvik.exe,0
 InstallLocation|$folder
 UninstallString|"$folder\\Uninstall.exe"
 QuietUninstallString|"$folder\\Uninstall.exe" /S _?=$folder
+URLInfoAbout|https://tarnvik.org
+HelpLink|https://tarnvik.org
 NoModify|0x1
 NoRepair|0x1
 EXPECTED
+# The day of the install, which a check just after midnight finds to be yesterday.
+day=$(value InstallDate)
+[ "$day" = "$(date +%Y%m%d)" ] || [ "$day" = "$(date -d yesterday +%Y%m%d)" ] ||
+    fail "InstallDate is '$day', not today"
 estimated=$(($(value EstimatedSize)))
 [ $((estimated - size)) -le 64 ] && [ $((size - estimated)) -le 64 ] ||
     fail "EstimatedSize $estimated KiB, the folder $size KiB"
 pass
 
-# Started as the shortcut starts it: its target, in its working folder.
+# Started through the Start-menu shortcut, as a user starts it there.
 settle
-bash scripts/wine-check.sh --installed "$(unix "$(link "$lnk" 'Working directory')")" ||
+bash scripts/wine-check.sh --installed "$(unix "$(link "$lnk" 'Working directory')")" "$lnk" ||
     fail "the installed program under the wine check"
 pass
 
@@ -142,6 +149,24 @@ snapshot "$work/first"
 install "$setup" /S
 snapshot "$work/again"
 diff "$work/first" "$work/again" || fail "installing again changed the above"
+pass
+
+# The uninstaller as Settings -> Apps starts it: its confirm page names the folder as the key does,
+# without a backslash at its end (read from the field through the clipboard); Cancel leaves all.
+"$wine" "$(value UninstallString | tr -d '"')" >/dev/null 2>&1 &
+confirm=$!
+END_ON_EXIT+=" $confirm"
+# NSIS's caption ends in a blank.
+page=$(wait_for_window "Tarnvik Uninstall " 300) || fail "the uninstaller showed no window"
+sleep 1
+xdotool mousemove --window "$page" 300 147 click 1 sleep 0.3 key ctrl+a ctrl+c sleep 0.5
+shown=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
+[ "$shown" = "$folder" ] || fail "the uninstaller's confirm page shows '$shown', not '$folder'"
+xdotool mousemove --window "$page" 521 338 click 1 # Cancel
+timeout 60 tail --pid=$confirm -f /dev/null || fail "the uninstaller did not end at Cancel"
+settle
+snapshot "$work/confirm-cancelled"
+diff "$work/first" "$work/confirm-cancelled" || fail "the cancelled uninstaller changed the above"
 pass
 
 uninstall
@@ -221,5 +246,41 @@ installed "$dir"
 uninstall
 trace "$work/after-refusals-gone"
 diff "$work/empty" "$work/after-refusals-gone" || fail "the uninstall after the refusals left the above"
+pass
+
+# The older version over this one: the silent installer refuses with its own exit code, the
+# interactive one asks and stops at No, its default, each leaving this install whole and usable;
+# the option /ALLOWDOWNGRADE lets the silent one go ahead.
+install "$setup" /S
+snapshot "$work/newer"
+downgraded() {
+    snapshot "$work/downgrade-$1"
+    diff "$work/newer" "$work/downgrade-$1" || fail "the $1 downgrade changed the above"
+    pass
+}
+status=0
+run "$old/setup.exe" /S >/dev/null || status=$?
+[ $status = 3 ] || fail "the silent downgrade exited $status, not 3"
+downgraded silent
+"$wine" "$old/setup.exe" >/dev/null 2>&1 &
+interactive=$!
+END_ON_EXIT+=" $interactive"
+question=$(wait_for_window "Tarnvik Setup" 300) || fail "the older installer asked nothing"
+xdotool windowfocus --sync "$question" key Return
+timeout 60 tail --pid=$interactive -f /dev/null || fail "the older installer did not end at No"
+status=0
+wait $interactive || status=$?
+[ $status = 1 ] || fail "the downgrade answered No exited $status, not 1"
+downgraded interactive
+start_installed
+kill "$program"
+settle
+install "$old/setup.exe" /S /ALLOWDOWNGRADE
+[ "$(value DisplayVersion)" = 0.9.0 ] && [ -f "$dir/old.txt" ] ||
+    fail "the downgrade with /ALLOWDOWNGRADE did not install the older version"
+pass
+uninstall
+trace "$work/downgraded-gone"
+diff "$work/empty" "$work/downgraded-gone" || fail "the downgraded install's uninstall left the above"
 pass
 all_passed

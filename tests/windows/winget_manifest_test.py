@@ -28,6 +28,10 @@ def text(pattern=None, low=0, high=None, values=None):
     return {'type': str, 'pattern': pattern, 'low': low, 'high': high, 'values': values}
 
 
+def integer(low, high, excluded=()):
+    return {'type': int, 'low': low, 'high': high, 'excluded': excluded}
+
+
 def listed(item, high, unique=True, low=0):
     return {'type': list, 'item': item, 'low': low, 'high': high, 'unique': unique}
 
@@ -42,6 +46,12 @@ SWITCH = text(low=1, high=512)
 PRODUCT_CODE = text(low=1, high=255)
 INSTALLER_TYPES = ['msix', 'msi', 'appx', 'exe', 'zip', 'inno', 'nullsoft', 'wix', 'burn', 'pwa',
                    'portable', 'advancedInstaller']
+RETURN_RESPONSES = ['packageInUse', 'packageInUseByApplication', 'installInProgress', 'fileInUse',
+                    'missingDependency', 'diskFull', 'insufficientMemory', 'invalidParameter',
+                    'noNetwork', 'contactSupport', 'rebootRequiredToFinish',
+                    'rebootRequiredForInstall', 'rebootInitiated', 'cancelledByUser',
+                    'alreadyInstalled', 'downgrade', 'blockedByPolicy', 'systemNotSupported',
+                    'custom']
 INSTALLER = fields(
     {'Architecture': text(values=['x86', 'x64', 'arm', 'arm64', 'neutral']),
      'InstallerUrl': text(URL, high=2048), 'InstallerSha256': text(SHA256)},
@@ -65,6 +75,10 @@ SCHEMAS = {
          'InstallerSwitches': fields({}, {'Silent': SWITCH, 'SilentWithProgress': SWITCH,
                                           'Interactive': SWITCH, 'InstallLocation': SWITCH}),
          'UpgradeBehavior': text(values=['install', 'uninstallPrevious', 'deny']),
+         'ExpectedReturnCodes': listed(fields(
+             {'InstallerReturnCode': integer(-2147483648, 4294967295, excluded=(0,)),
+              'ReturnResponse': text(values=RETURN_RESPONSES)},
+             {'ReturnResponseUrl': text(URL, high=2048)}), 128),
          'ProductCode': PRODUCT_CODE,
          'AppsAndFeaturesEntries': listed(fields({}, {
              'DisplayName': text(low=1, high=256), 'Publisher': text(low=1, high=256),
@@ -77,6 +91,11 @@ def check(value, rule, where):
     if not isinstance(value, rule['type']):
         return [f'{where} is {type(value).__name__} {value!r}, not {rule["type"].__name__}']
     faults = []
+    if rule['type'] is int:
+        if isinstance(value, bool) or not rule['low'] <= value <= rule['high'] \
+                or value in rule['excluded']:
+            faults.append(f'{where} {value!r} is outside {rule["low"]}..{rule["high"]} or excluded')
+        return faults
     if rule['type'] is dict:
         known = {**rule['required'], **rule['optional']}
         faults += [f'{where} lacks {key}' for key in rule['required'] if key not in value]
@@ -124,6 +143,9 @@ with tempfile.TemporaryDirectory() as work:
     with open(setup, 'rb') as file:
         sha256 = hashlib.sha256(file.read()).hexdigest()
 
+with open(os.path.join(source_dir, 'packaging/windows/installer.nsi'), encoding='utf-8') as file:
+    exit_codes = {name: int(code) for name, code in
+                  re.findall(r'^!define (CANCELLED|REFUSED|DOWNGRADE) ([0-9]+)$', file.read(), re.M)}
 installer = manifests['installer']
 switches = installer.get('InstallerSwitches', {})
 facts = [
@@ -139,6 +161,11 @@ facts = [
      ('/S', '/S')),
     # The name of the Uninstall key that the installer writes (the installer test reads it).
     ('the product code', installer.get('ProductCode'), 'Tarnvik'),
+    # The installer's exit codes, as installer.nsi defines them.
+    ('the exit codes', {c['InstallerReturnCode']: c['ReturnResponse']
+                        for c in installer.get('ExpectedReturnCodes', [])},
+     {exit_codes['REFUSED']: 'packageInUse', exit_codes['CANCELLED']: 'cancelledByUser',
+      exit_codes['DOWNGRADE']: 'downgrade'}),
     ('the installers', [(i['Architecture'], i['InstallerSha256'].lower(),
                          os.path.basename(i['InstallerUrl'])) for i in installer['Installers']],
      [('x64', sha256, os.path.basename(setup))]),

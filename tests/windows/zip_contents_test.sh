@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Packs the Windows zip as a user gets it and checks it: one top folder holding a stripped 64-bit
 # window program that needs no DLL beyond Windows' own, the data files as in data/, the README,
-# Tarnvik's licence, Qt's licences and notice (Tarnvik's texts with Windows line ends), and the licence texts of the parts Qt builds in;
-# and no file of it names a path of the building machine.
+# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in but
+# none of Qt Test's, each text named *.txt with Windows line ends; and no file of it names a path
+# of the building machine.
 set -euo pipefail
 build_dir="$1"
 source_dir="$2"
@@ -41,29 +42,38 @@ while read -r dll; do
     esac
 done <<<"$dlls"
 echo "$dlls" | grep -qx 'kernel32.dll' || fail "imports no kernel32.dll: $dlls"
-# No path of the building machine, in either of the encodings that programs store text in.
+# No path of the building machine, in either of the encodings that programs store text in, as a
+# whole path: not a part of a longer name, as /src is of Qt's own qtbase/src/widgets.
 for path in "$source_dir" "$build_dir" "$qt_prefix" "$HOME"; do
+    pattern="(^|[^[:alnum:]._/-])$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$path")(\$|[^[:alnum:]._-])"
     for encoding in s l; do
         found=$(find . -type f -exec strings -a -e $encoding --print-file-name {} + |
-            grep -F "$path" | head -n 3 || true)
+            grep -E "$pattern" | head -n 3 || true)
         [ -z "$found" ] || fail "the path $path is in $found"
     done
 done
 
-# Every licence text that the third-party list names is there, and the main parts are listed.
-for text in $(sed -n 's/^  text://p' licences/THIRD-PARTY.txt); do
+# Every licence text that the third-party list names is there, the main parts are listed, and
+# Qt Test's parts (Catch2, Valgrind's header, the cycle counter) are not, nor their texts.
+parts=$(tr -d '\r' <licences/THIRD-PARTY.txt)
+for text in $(sed -n 's/^  text://p' <<<"$parts"); do
     [ -s "licences/$text" ] || fail "THIRD-PARTY.txt names licences/$text, which is missing"
 done
 for part in zlib libpng libjpeg pcre2 harfbuzz-ng freetype double-conversion md4c; do
-    grep -q "in Qt's src/3rdparty/$part\$" licences/THIRD-PARTY.txt || fail "no licence for $part"
+    grep -q "in Qt's src/3rdparty/$part\$" <<<"$parts" || fail "no licence for $part"
 done
+grep -q "in Qt's src/testlib" <<<"$parts" && fail "THIRD-PARTY.txt lists a part of Qt Test"
+untexted=$(find licences -type f ! -name '*.txt')
+[ -z "$untexted" ] || fail "licence files not named *.txt: $untexted"
+find licences -type f | grep -Eiq 'catch2|valgrind|cycle' && fail "a licence text of Qt Test"
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' licences/LGPL-3.0-only.txt || fail "LGPL text"
 grep -q 'qt6-base' licences/QT-BUILD.txt || fail "QT-BUILD.txt names no source package"
 grep -q 'MIT License' LICENSE.txt || fail "LICENSE.txt"
-# Tarnvik's own texts with Windows line ends, every line of them.
-for text in README.txt LICENSE.txt licences/QT-NOTICE.txt; do
+# Every text for the reader with Windows line ends, every line of them; the data files are as in
+# data/, which the program reads with any line end.
+while read -r text; do
     grep -q $'[^\r]$' "$text" && fail "$text has lines without a carriage return"
     grep -q '^$' "$text" && fail "$text has lines without a carriage return"
-done
+done < <(find . -name '*.txt' ! -name resistors.txt ! -name help.txt)
 grep -q 'double-click tarnvik.exe' README.txt || fail "README.txt"
 echo "the zip holds $(find . -type f | wc -l) files; tarnvik.exe is $(du -k tarnvik.exe | cut -f1) KiB"
