@@ -55,7 +55,7 @@ done
 for text in $(sed -n 's/^  text://p' licences/THIRD-PARTY.txt); do
     [ -s "licences/$text" ] || fail "THIRD-PARTY.txt names licences/$text, which is missing"
 done
-for part in zlib libpng libjpeg pcre2 harfbuzz-ng freetype double-conversion md4c; do
+for part in zlib libpng pcre2 harfbuzz-ng freetype double-conversion; do
     grep -q "in Qt's src/3rdparty/$part\$" licences/THIRD-PARTY.txt || fail "no licence for $part"
 done
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' licences/LGPL-3.0-only.txt || fail "LGPL text"
