@@ -27,12 +27,42 @@ fixed_path_options() {
     fixed_flags="-ffile-prefix-map=$source=qtbase -ffile-prefix-map=$build=qtbase-build"
 }
 # Tablet support is off because Debian's tarball lacks src/3rdparty/wintab; direct2d stays on,
-# since the DirectWrite font database is built with it.
+# since the DirectWrite font database is built with it. Qt is optimised for size, which makes
+# tarnvik.exe smaller without slowing its start (docs/windows.md has the figures).
 options=(-release -static -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr
-    -nomake examples -nomake tests
+    -nomake examples -nomake tests -optimize-size
     -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype)
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype)
+# What the program never uses stays out of Qt, and so out of tarnvik.exe. The Windows styles'
+# plugin cannot be built without the graphics view, the input dialog and its spin box, the
+# command link button, tab bars and tab widgets, table views, tool bars and style sheets, so
+# those stay; Qt 6.8 cannot be configured without PCRE2, and the offscreen platform of the ui
+# tests needs FreeType.
+options+=(
+    # widgets, dialogs and item views that none of its windows has
+    -no-feature-filedialog -no-feature-fontdialog -no-feature-colordialog
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-wizard -no-feature-mdiarea
+    -no-feature-dockwidget -no-feature-calendarwidget -no-feature-datetimeedit
+    -no-feature-columnview -no-feature-datawidgetmapper -no-feature-listwidget
+    -no-feature-treewidget -no-feature-tablewidget -no-feature-undoview -no-feature-fontcombobox
+    -no-feature-keysequenceedit -no-feature-textbrowser -no-feature-syntaxhighlighter
+    -no-feature-splashscreen -no-feature-lcdnumber -no-feature-dial -no-feature-toolbox
+    -no-feature-splitter -no-feature-progressbar -no-feature-completer -no-feature-fscompleter
+    -no-feature-scroller -no-feature-gestures -no-feature-systemtrayicon
+    -no-feature-filesystemmodel -no-feature-filesystemwatcher -no-feature-undostack
+    -no-feature-undogroup -no-feature-undocommand
+    # rich text and document formats: every text it shows is plain
+    -no-feature-texthtmlparser -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-pdf -no-feature-picture -no-feature-movie
+    # image formats other than PNG, the format of its only images
+    -no-feature-jpeg -no-feature-gif -no-feature-ico
+    # MIME types, XML streams, processes, date parsing, other calendars, shared memory and
+    # semaphores between processes, and command-line parsing
+    -no-feature-mimetype -no-feature-xmlstream -no-feature-process -no-feature-datetimeparser
+    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-commandlineparser
+)
 # The cache is named by the source's version and by what the build does with it (the root's
 # build packages, the options, the path options with placeholders and the toolchain), so that
 # any change builds afresh.

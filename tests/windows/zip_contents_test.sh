@@ -59,7 +59,7 @@ parts=$(tr -d '\r' <licences/THIRD-PARTY.txt)
 for text in $(sed -n 's/^  text://p' <<<"$parts"); do
     [ -s "licences/$text" ] || fail "THIRD-PARTY.txt names licences/$text, which is missing"
 done
-for part in zlib libpng libjpeg pcre2 harfbuzz-ng freetype double-conversion md4c; do
+for part in zlib libpng pcre2 harfbuzz-ng freetype double-conversion; do
     grep -q "in Qt's src/3rdparty/$part\$" <<<"$parts" || fail "no licence for $part"
 done
 grep -q "in Qt's src/testlib" <<<"$parts" && fail "THIRD-PARTY.txt lists a part of Qt Test"
