@@ -62,7 +62,8 @@ say "packing the zip"
 (cd build/windows && windows_cpack -G ZIP >/dev/null)
 zip=$(windows_zip build/windows)
 say "$zip: $(du -h "$zip" | cut -f1)"
-bash scripts/wine-check.sh "$zip"
+# The zip's program at 150 % in the Windows face; the installer's test drives the installed one
+# at 100 %, with the system's faces.
 WINE_CHECK_DPI=144 WINE_CHECK_FONT="$standin" WINE_CHECK_SCREENS=build/windows/screens-144dpi \
     bash scripts/wine-check.sh "$zip"
 
