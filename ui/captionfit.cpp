@@ -237,7 +237,9 @@ bool CaptionFit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
         // Shown, the window is polished. Its mapping need not wait for the fit, but its first
-        // paint must: the fit is queued, and made at the expose if that comes first.
+        // paint must: the fit is queued, and made at the expose if that comes first. A fit made
+        // at once fails no test but takes 3.4 M instructions more before the map on Qt 6.4;
+        // captionsFittedByTheirFirstPaint holds that no caption is painted unfitted.
         if (watched == m_client->window()) {
             QWindow* handle = m_client->window()->windowHandle();
             if (handle && handle != m_handle) {

@@ -35,7 +35,9 @@ private:
 // time it draws a part of an item view, and under wine that window takes the activation as it is
 // made: made while the first list opened, it closed the list, and made once the main window had
 // shown, it took the keyboard focus from it. Drawing such a part as the drop-down shows makes it
-// before the main window is mapped, which then takes the activation for itself.
+// before the main window is mapped, which then takes the activation for itself. Seen on Qt 6.8.2
+// under wine 8: without it the wine check fails at the first open list, and made any later, at
+// the keys typed at the start.
 void PrepareListTheme(QWidget* dropDown)
 {
     QStyleOption option;
@@ -50,7 +52,8 @@ void PrepareListTheme(QWidget* dropDown)
 
 // Qt names a drop-down on Linux by its current item; this one takes its name from its accessible
 // name or its label, as everywhere else, and shows its item as value and as read-only text,
-// where screen readers look for what a drop-down shows, in the words they are to say.
+// where screen readers look for what a drop-down shows, in the words they are to say. Seen on
+// Qt 6.4.2 and 6.8.2: without it ui_accessibility_test and installed_program_through_atspi fail.
 class DropDownAccessible : public QAccessibleWidget, public ShortTextInterface
 {
 public:
@@ -75,12 +78,15 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(dropDown()->watchedList())
-                          : nullptr;
+        if (index != 0)
+            return nullptr;
+        dropDown()->followList();
+        return QAccessible::queryAccessibleInterface(dropDown()->view());
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child->object() == dropDown()->watchedList() ? 0 : -1;
+        dropDown()->followList();
+        return child && child->object() == dropDown()->view() ? 0 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
@@ -89,7 +95,8 @@ public:
     {
         if (actionName != showMenuAction() && actionName != pressAction())
             return;
-        if (dropDown()->watchedList()->isVisible())
+        dropDown()->followList();
+        if (dropDown()->view()->isVisible())
             dropDown()->hidePopup();
         else
             dropDown()->showPopup();
@@ -203,21 +210,20 @@ void DropDownWidget::showPopup()
         setItemDelegate(new FixedHeightDelegate(m_itemHeight, this));
         m_heightSet = true;
     }
-    watchedList();
+    followList();
     QComboBox::showPopup();
 }
 
-QAbstractItemView* DropDownWidget::watchedList()
+void DropDownWidget::followList()
 {
+    if (m_listFollowed)
+        return;
+    m_listFollowed = true;
     QAbstractItemView* list = view();
-    if (!m_listWatched) {
-        m_listWatched = true;
-        list->setAccessibleName(accessibleName());
-        // Queued, so that the list has moved its current row by the time the slot looks.
-        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DropDownWidget::takeSelectedItem, Qt::QueuedConnection);
-    }
-    return list;
+    list->setAccessibleName(accessibleName());
+    // Queued, so that the list has moved its current row by the time the slot looks.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &DropDownWidget::takeSelectedItem, Qt::QueuedConnection);
 }
 
 void DropDownWidget::takeSelectedItem()

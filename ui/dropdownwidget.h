@@ -19,9 +19,9 @@ public:
     QString spokenText() const;
     void showPopup() override;
 
-    // The open list, watched from the first call on: an item that assistive technology selects
-    // in it becomes the drop-down's item, as a click on it does.
-    QAbstractItemView* watchedList();
+    // Has the drop-down follow its list from now on, which Qt makes on first use: an item that
+    // assistive technology selects in it becomes the drop-down's item, as a click on it does.
+    void followList();
 
 Q_SIGNALS:
     // The current item changed by a key while the list was closed.
@@ -37,7 +37,7 @@ private:
 
     int m_itemHeight;
     bool m_heightSet = false;
-    bool m_listWatched = false;
+    bool m_listFollowed = false;
     bool m_listThemePrepared = false;
 };
 

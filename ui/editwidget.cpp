@@ -11,7 +11,8 @@ namespace {
 
 // Qt's own interface for a line edit loops for ever on some word queries, such as the word at
 // the end of the text, and gives attribute runs of no length, from which screen readers build
-// the line one character short.
+// the line one character short. Seen on Qt 6.4.2 and 6.8.2: without it
+// installed_program_through_atspi fails.
 class EditAccessible : public QAccessibleWidget,
                        public ShortTextInterface,
                        public QAccessibleEditableTextInterface

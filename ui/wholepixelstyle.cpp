@@ -13,10 +13,10 @@
 
 namespace {
 
-// The colour of the border that paint gives the control of the option, read where the border
-// falls on whole device pixels: at the left edge of an image of the widget's scale. The control
-// keeps its size there, so that an animation of its own (windowsvista's hover fades and default
-// button's pulse) paints it as it stands. Invalid where it paints none.
+// The colour of the border that the style paints for the option's control, taken from a
+// painting of the control at its own size and scale, at the left edge, where the border falls
+// on whole device pixels; the same size keeps an animation (windowsvista's hover fade, the
+// default button's pulse) at the frame it shows. Invalid where the style paints no border.
 template <typename Option, typename Paint>
 QColor BorderColor(Option sample, qreal scale, const Paint& paint)
 {
@@ -49,6 +49,7 @@ bool IsPlainTextView(const QWidget* widget)
 // the widget where it starts between device pixels, so that the far side is cut off, and one
 // device pixel thin. Wherever a logical pixel is not one device pixel, such a border is painted
 // here as the band one logical pixel wide on whole device pixels, in the style's own colour.
+// Seen on Qt 6.4.2 and 6.8.2: without it ui_drawnshapes_test fails at 125 % to 300 %.
 class WholePixelStyle : public QProxyStyle
 {
 public:

@@ -46,7 +46,8 @@ QIcon TarnvikIcon()
 void UseWindowIcon()
 {
     // Reading the images is work for something the first window does not need in order to show;
-    // Qt hands an icon set later to every window already open.
+    // Qt hands an icon set later to every window already open. An icon set at once fails no test
+    // (ui_windowicon_test holds that every window gets it); it only costs start-up time.
     QCoreApplication::instance()->installEventFilter(
         new IconAfterFirstExpose(QCoreApplication::instance()));
 #ifdef Q_OS_LINUX
