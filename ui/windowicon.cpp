@@ -46,8 +46,8 @@ QIcon TarnvikIcon()
 void UseWindowIcon()
 {
     // Reading the images is work for something the first window does not need in order to show;
-    // Qt hands an icon set later to every window already open. An icon set at once fails no test
-    // (ui_windowicon_test holds that every window gets it); it only costs start-up time.
+    // Qt hands an icon set later to every window already open. ui_windowicon_test holds both:
+    // no icon before the first window is drawn, and every window carrying it after.
     QCoreApplication::instance()->installEventFilter(
         new IconAfterFirstExpose(QCoreApplication::instance()));
 #ifdef Q_OS_LINUX
