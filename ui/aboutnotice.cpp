@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/aboutnotice.h"
 
+#include "ui/textfit.h"
+
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,8 +23,6 @@ constexpr QRect kTitle { 10, 5, 310, 20 };
 constexpr QRect kText { 25, 30, 295, 75 };
 // What the labels keep clear of the notice's right edge.
 constexpr int kRightMargin = kSize.width() - kText.x() - kText.width();
-// The smallest text that stays readable; a text that does not fit even so keeps this size.
-constexpr int kMinimumPixelSize = 9;
 constexpr QColor kBackground { 255, 255, 220 };
 constexpr QRect kCloseButton { 300, 5, 20, 20 };
 
@@ -44,15 +44,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { }
 };
-
-// Whether each label's text, wrapped as the label wraps it, lies within the label.
-bool ShowsWhole(const QLabel* label)
-{
-    const QRect room = label->contentsRect();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QSize needed = label->fontMetrics().boundingRect(room, flags, label->text()).size();
-    return needed.width() <= room.width() && needed.height() <= room.height();
-}
 
 } // namespace
 
@@ -125,11 +116,13 @@ void AboutNotice::fitText()
     // From the notice's own font each time, so that a font it is given later is fitted too.
     QFont text = font();
     setTextFont(text);
-    for (int size = QFontInfo(text).pixelSize() - 1;
-        size >= kMinimumPixelSize && !(ShowsWhole(m_title) && ShowsWhole(m_body)); --size) {
-        text.setPixelSize(size);
-        setTextFont(text);
-    }
+    ShrinkUntilFits(
+        QFontInfo(text).pixelSize(),
+        [&](int size) {
+            text.setPixelSize(size);
+            setTextFont(text);
+        },
+        [&] { return LabelShowsWhole(m_title) && LabelShowsWhole(m_body); });
 }
 
 void AboutNotice::setTextFont(const QFont& text)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/captionfit.h"
 
+#include "ui/textfit.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -127,18 +129,6 @@ int DropDownShortfall(const QComboBox* box)
     return qCeil((farthest->width() - shown.width()) / box->devicePixelRatioF());
 }
 
-int PixelSize(const QWidget* control)
-{
-    return QFontInfo(control->font()).pixelSize();
-}
-
-void SetPixelSize(QWidget* control, int size)
-{
-    QFont font = control->font();
-    font.setPixelSize(size);
-    control->setFont(font);
-}
-
 } // namespace
 
 CaptionFit::CaptionFit(QWidget* client, int clientWidth)
@@ -198,10 +188,12 @@ void CaptionFit::fitTexts(const std::vector<int>& rooms)
         QWidget* control = m_captions[i].control;
         if (IsDropDown(control))
             continue;
-        int size = PixelSize(control);
-        for (needed[i] = TextWidthNeeded(control); size > kMinimumPixelSize && needed[i] > rooms[i];
-            needed[i] = TextWidthNeeded(control))
-            SetPixelSize(control, --size);
+        const int size = ShrinkUntilFits(
+            PixelSize(control), [&](int smaller) { SetPixelSize(control, smaller); },
+            [&] {
+                needed[i] = TextWidthNeeded(control);
+                return needed[i] <= rooms[i];
+            });
         shared = std::min(shared, size);
     }
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
@@ -226,9 +218,11 @@ void CaptionFit::fitDropDowns(const std::vector<int>& rooms)
         int shortfall = DropDownShortfall(box);
         for (; shortfall > 0 && box->width() < rooms[i]; shortfall = DropDownShortfall(box))
             box->resize(std::min(box->width() + shortfall, rooms[i]), box->height());
-        for (int size = PixelSize(box); shortfall > 0 && size > kMinimumPixelSize;
-            shortfall = DropDownShortfall(box))
-            SetPixelSize(box, --size);
+        if (shortfall > 0) {
+            ShrinkUntilFits(
+                PixelSize(box), [&](int smaller) { SetPixelSize(box, smaller); },
+                [&] { return DropDownShortfall(box) <= 0; });
+        }
     }
 }
 

@@ -25,9 +25,6 @@ class CaptionFit : public QObject
 public:
     CaptionFit(QWidget* client, int clientWidth);
 
-    // The smallest pixel size a caption's text is given, even where it is still too wide.
-    static constexpr int kMinimumPixelSize = 9;
-
     void fit();
 
 protected:

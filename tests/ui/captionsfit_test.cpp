@@ -6,6 +6,7 @@
 #include "ui/captionfit.h"
 #include "ui/help.h"
 #include "ui/resistors.h"
+#include "ui/textfit.h"
 
 #include "openedwindow.h"
 #include "uitestmain.h"
@@ -187,7 +188,7 @@ private:
                 QVERIFY2(other == caption || !other->geometry().intersects(caption->geometry()),
                     qPrintable(
                         caption->objectName() + QStringLiteral(" covers ") + other->objectName()));
-            QVERIFY2(caption->font().pixelSize() >= CaptionFit::kMinimumPixelSize,
+            QVERIFY2(caption->font().pixelSize() >= kMinimumPixelSize,
                 qPrintable(caption->objectName()));
             sizes << QStringLiteral("%1 %2 px wide, text %3 px")
                          .arg(caption->objectName())
