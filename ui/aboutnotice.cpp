@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/aboutnotice.h"
 
+#include "ui/queuedpress.h"
+
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -34,6 +36,7 @@ public:
     explicit CloseButton(QWidget* notice)
         : QAbstractButton(notice)
     {
+        PressQueuedByAssistiveTechnology(this);
         setObjectName(QStringLiteral("pAboutClose"));
         setAccessibleName(QStringLiteral("Close"));
         setGeometry(kCloseButton);

@@ -5,6 +5,7 @@
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
 #include "ui/interfacefont.h"
+#include "ui/queuedpress.h"
 #include "ui/wholepixelstyle.h"
 #include "ui/windowicon.h"
 
@@ -33,8 +34,8 @@ void SetUpApplication()
     UseInterfaceFont();
     UseWholePixelFrames();
     UseWindowIcon();
-    for (const QAccessible::InterfaceFactory factory :
-        { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory })
+    for (const QAccessible::InterfaceFactory factory : { &RoleAccessibleFactory,
+             &DropDownAccessibleFactory, &EditAccessibleFactory, &QueuedPressAccessibleFactory })
         QAccessible::installFactory(factory);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/announcement.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
+#include "ui/queuedpress.h"
 #include "ui/utf8.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,9 @@ TfHelp::TfHelp(QWidget* parent)
     memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(this);
+    PressQueuedByAssistiveTechnology(btClose);
+    btClose->setText(QStringLiteral("Close"));
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(953, 480, 94, 31);
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfHelp::btCloseClick));

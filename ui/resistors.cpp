@@ -19,6 +19,7 @@
 #include "ui/modalmessageboxes.h"
 #include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
+#include "ui/queuedpress.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/release.h"
 #include "ui/resultsboxwidget.h"
@@ -100,6 +101,17 @@ QLabel* AddLabel(QWidget* client, const QString& name, const QString& text, QRec
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(label, name, geometry, TextSize::Large);
     return label;
+}
+
+// A button that Return and Enter press, and assistive technology without waiting for it.
+QPushButton* AddButton(QWidget* client, const char* name, const QString& text, QRect geometry)
+{
+    auto* button = new QPushButton(client);
+    PressQueuedByAssistiveTechnology(button);
+    button->setText(text);
+    Place(button, QLatin1String(name), geometry, TextSize::Normal);
+    PressOnEnter(button);
+    return button;
 }
 
 // Screen readers hear the caption without the blank that sets it off from the button.
@@ -273,10 +285,9 @@ void TfResistors::createDetermineControls(QWidget* client)
     std::copy(input.rings.begin(), input.rings.end(), m_form.ringShapes.begin());
     createPalette(client);
 
-    auto* btClear = new QPushButton(QStringLiteral("Clear"), client);
-    Place(btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, TextSize::Normal);
+    QPushButton* btClear
+        = AddButton(client, "btClear", QStringLiteral("Clear"), { 520, 184, 50, 25 });
     connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
-    PressOnEnter(btClear);
     // Backspace is the value field's own too, so there it still deletes a character.
     auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     connect(clearKey, &QShortcut::activated, btClear, &QPushButton::click);
@@ -314,14 +325,11 @@ void TfResistors::createResultControls(QWidget* client)
     std::copy(
         result.rings.begin(), result.rings.end(), m_form.ringShapes.begin() + engine::kRingCount);
 
-    auto* btGo = new QPushButton(QStringLiteral("Go!"), client);
-    Place(btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, TextSize::Normal);
+    QPushButton* btGo = AddButton(client, "btGo", QStringLiteral("Go!"), { 376, 424, 90, 31 });
     connect(btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
-    auto* btReset = new QPushButton(QStringLiteral("Reset"), client);
-    Place(btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, TextSize::Normal);
+    QPushButton* btReset
+        = AddButton(client, "btReset", QStringLiteral("Reset"), { 481, 424, 90, 31 });
     connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
-    for (QPushButton* button : { btGo, btReset })
-        PressOnEnter(button);
     // Typing a value and pressing Enter is what nearly everybody tries first.
     auto* edResistance = findChild<EditWidget*>(QStringLiteral("edResistance"));
     connect(edResistance, &QLineEdit::returnPressed, btGo, &QPushButton::click);

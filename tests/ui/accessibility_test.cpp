@@ -172,30 +172,42 @@ private Q_SLOTS:
 
     void assistiveTechnologyPressesSquares()
     {
-        BoxAnswerer boxes({ QMessageBox::Ok });
+        BoxAnswerer boxes({ QMessageBox::Ok, QMessageBox::Ok });
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto pressSquare = [&](const char* name) {
-            auto* square = window.findChild<QAbstractButton*>(name);
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(square);
+        const auto press = [&](const char* name) {
+            QAccessibleInterface* face = Face(window.findChild<QAbstractButton*>(name));
             QVERIFY(face->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
             face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            // The press action shows a button's click for a moment, as the platform's do; a
-            // second press comes after it, as a screen reader's next command would.
-            QTRY_VERIFY(!square->isDown());
         };
         // In the find mode a press changes nothing, as with the mouse.
-        pressSquare("shRed");
+        press("shRed");
+        QCoreApplication::processEvents();
         QCOMPARE(names(window, "shRing"), QStringList({ "empty", "empty", "empty", "empty" }));
 
+        // Presses as quick as a tool sends them each count, in order.
         QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
-        for (const char* name : { "shRed", "shRed", "shBlack", "shBlue" })
-            pressSquare(name);
-        QCOMPARE(names(window, "shRing"), QStringList({ "red", "red", "black", "empty" }));
-        QCOMPARE(boxes.seen.size(), 1);
+        for (const char* name : { "shRed", "shRed", "shBlack" })
+            press(name);
+        QTRY_COMPARE(names(window, "shRing"), QStringList({ "red", "red", "black", "empty" }));
+        // The action has returned before its box opens, so the tool has its answer at once.
+        press("shBlue");
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(boxes.seen.size(), 0);
+        QTRY_COMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("blue is n/a for 4th ring!"));
+        QCOMPARE(names(window, "shRing"), QStringList({ "red", "red", "black", "empty" }));
+        // Clear, Go! and Reset answer as the squares do, and count each press too.
+        for (const char* name : { "btClear", "btClear" })
+            press(name);
+        QTRY_COMPARE(names(window, "shRing"), QStringList({ "red", "empty", "empty", "empty" }));
+        press("btGo");
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(boxes.seen.size(), 1);
+        QTRY_COMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[1].caption, QStringLiteral("Invalid ring colors"));
         // Rings and other shapes offer nothing to press.
         QAccessibleInterface* ring
             = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("shRing1"));
