@@ -185,6 +185,45 @@ void TabOnlyWhenChecked(QRadioButton* button)
     QObject::connect(button, &QRadioButton::toggled, button, followCheck);
 }
 
+QString RingColorName(const engine::Shape& ring)
+{
+    return FromUtf8(engine::ColorNameOf(ring.fillColor()));
+}
+
+// The result rings after the values, as the lower drawing shows them.
+QString ResultRingsSaid(const engine::ResistorsForm& form)
+{
+    QStringList colors;
+    for (int ring = 1; ring <= engine::kRingCount; ++ring)
+        colors << RingColorName(form.resultRing(ring));
+    if (form.resultRing(engine::kRingCount).fillColor() == engine::clBody)
+        colors.back() = QStringLiteral("no tolerance ring");
+    return QStringLiteral("rings: ") + colors.join(QStringLiteral(", "));
+}
+
+// What the rings to decode show beside the count: rings past it still painted from before the
+// last Go!, which the next Go! decodes with the new ones, and rings within it that a find emptied.
+QString RingsBesideCount(const engine::ResistorsForm& form, std::int32_t count)
+{
+    QStringList fromBefore;
+    QStringList empty;
+    for (int ring = 1; ring <= engine::kRingCount; ++ring) {
+        const bool painted = form.inputRing(ring).fillColor() != engine::clBody;
+        if (ring > count && painted)
+            fromBefore
+                << QStringLiteral("ring %1: %2").arg(ring).arg(RingColorName(form.inputRing(ring)));
+        else if (ring <= count && !painted)
+            empty << QStringLiteral("ring %1").arg(ring);
+    }
+    QString said;
+    if (!fromBefore.isEmpty())
+        said += QStringLiteral("; still painted from before: ")
+            + fromBefore.join(QStringLiteral(", "));
+    if (!empty.isEmpty())
+        said += QStringLiteral("; empty: ") + empty.join(QStringLiteral(", "));
+    return said;
+}
+
 } // namespace
 
 TfResistors::TfResistors(QWidget* parent)
@@ -391,8 +430,11 @@ void TfResistors::FormCreate()
 void TfResistors::btGoClick()
 {
     engine::RunJob(m_form, m_stdValues, m_ringCount);
-    m_announcement->say(static_cast<ResultsBoxWidget*>(m_form.memoResults)->toPlainText(),
-        QStringLiteral("Results"));
+    QString results = static_cast<ResultsBoxWidget*>(m_form.memoResults)->toPlainText();
+    // The rings that a find paints are its answer as much as the lines.
+    if (m_form.rbResistor->isChecked() && !results.isEmpty())
+        results += u'\n' + ResultRingsSaid(m_form);
+    m_announcement->say(results, QStringLiteral("Results"));
 }
 
 void TfResistors::btClearClick()
@@ -415,10 +457,9 @@ void TfResistors::announceRings(std::int32_t before, std::int32_t code)
         return;
     QString said;
     if (m_ringCount > before) {
-        const engine::Rgb painted = m_form.inputRing(m_ringCount).fillColor();
         said = QStringLiteral("ring %1: %2")
                    .arg(m_ringCount)
-                   .arg(FromUtf8(engine::ColorNameOf(painted)));
+                   .arg(RingColorName(m_form.inputRing(m_ringCount)));
     } else if (m_ringCount < before) {
         said = QStringLiteral("ring %1 cleared").arg(before);
     } else if (code == engine::kClearRing) {
@@ -427,6 +468,8 @@ void TfResistors::announceRings(std::int32_t before, std::int32_t code)
         said = QStringLiteral("four rings already");
     }
     // Otherwise the error box has said why the ring stays empty.
+    if (!said.isEmpty())
+        said += RingsBesideCount(m_form, m_ringCount);
     m_announcement->say(said);
 }
 

@@ -356,7 +356,9 @@ private Q_SLOTS:
         const SaidWatch watch;
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
         QCOMPARE(opened.lines().size(), determine ? 6 : 2);
-        const QString results = u"Results\n"_s + opened.lines().join(u'\n');
+        // A find's rings follow its lines, as the lower drawing shows them.
+        const QString results = u"Results\n"_s + opened.lines().join(u'\n')
+            + (determine ? u""_s : u"\nrings: yellow, violet, red, no tolerance ring"_s);
         QCOMPARE(watch.said, QStringList { results });
         // Each Go! again, with the same results.
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
@@ -418,13 +420,23 @@ private Q_SLOTS:
         row("keys in the find mode", false, "btGo", { Qt::Key_4, Qt::Key_Backspace }, {});
         row("Reset", true, "btReset", { Qt::Key_1, Qt::Key_Space }, { "ring 1: brown", "reset" });
         row("Go! finds", false, "edResistance",
-            { Qt::Key_4, Qt::Key_Comma, Qt::Key_6, Qt::Key_Return }, { "RESULTS" });
+            { Qt::Key_4, Qt::Key_Comma, Qt::Key_6, Qt::Key_Return },
+            { "RESULTS\nrings: yellow, violet, red, no tolerance ring" });
         row("Go! twice", false, "edResistance", { Qt::Key_4, Qt::Key_Return, Qt::Key_Return },
-            { "RESULTS", "RESULTS" });
-        // After Go! the count starts again, which the next colour tells.
+            { "RESULTS\nrings: orange, white, red, no tolerance ring",
+                "RESULTS\nrings: orange, white, red, no tolerance ring" });
+        // After Go! the count starts again, which the next colour tells, with the rings that stay
+        // painted, as they are seen.
         row("Go! determines, then ring 1 again", true, "btGo",
-            { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_Space, Qt::Key_1 },
-            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "RESULTS", "ring 1: brown" });
+            { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_Space, Qt::Key_1, Qt::Key_0 },
+            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "RESULTS",
+                "ring 1: brown; still painted from before: ring 2: violet, ring 3: red",
+                "ring 2: black; still painted from before: ring 3: red" });
+        row("Go! determines, then Clear", true, "btGo",
+            { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_G, Qt::Key_Space, Qt::Key_Backspace },
+            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "ring 4: gold", "RESULTS",
+                "no ring to clear; still painted from before: ring 1: yellow, ring 2: violet, "
+                "ring 3: red, ring 4: gold" });
     }
     void eachChangeIsAnnouncedOnce()
     {
