@@ -6,6 +6,7 @@
 #include "ui/editwidget.h"
 #include "ui/interfacefont.h"
 #include "ui/queuedpress.h"
+#include "ui/readonlytext.h"
 #include "ui/wholepixelstyle.h"
 #include "ui/windowicon.h"
 
@@ -34,8 +35,9 @@ void SetUpApplication()
     UseInterfaceFont();
     UseWholePixelFrames();
     UseWindowIcon();
-    for (const QAccessible::InterfaceFactory factory : { &RoleAccessibleFactory,
-             &DropDownAccessibleFactory, &EditAccessibleFactory, &QueuedPressAccessibleFactory })
+    for (const QAccessible::InterfaceFactory factory :
+        { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory,
+            &QueuedPressAccessibleFactory, &LongTextAccessibleFactory })
         QAccessible::installFactory(factory);
 }
 

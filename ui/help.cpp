@@ -6,6 +6,7 @@
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
 #include "ui/queuedpress.h"
+#include "ui/readonlytext.h"
 #include "ui/utf8.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -122,6 +124,66 @@ QRect OnScreen(const QRect& frame, const QScreen* fallback)
     return placed;
 }
 
+// The caret keys of a text that has the focus are its own, before the window's shortcuts.
+class CaretKeys : public QObject
+{
+public:
+    explicit CaretKeys(QWidget* text)
+        : QObject(text)
+    {
+        text->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        static constexpr Qt::Key kCaretKeys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+            Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End };
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool other
+            = key->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier);
+        if (!other
+            && std::find(std::begin(kCaretKeys), std::end(kCaretKeys), key->key())
+                != std::end(kCaretKeys))
+            event->accept();
+        return false;
+    }
+};
+
+// Read-only, with a caret that the keys move, so that a screen reader reads the text by line,
+// word and character; no tab stop all the same.
+void ReadOnlyWithCaret(QPlainTextEdit* text)
+{
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setFocusPolicy(Qt::ClickFocus);
+    text->setAccessibleName(QStringLiteral("Help text"));
+    new CaretKeys(text);
+}
+
+// The keys that scroll a text scroll it from anywhere else in the window too.
+void ScrollFromAnywhere(QPlainTextEdit* text, QWidget* window)
+{
+    QScrollBar* scroll = text->verticalScrollBar();
+    const std::pair<QKeySequence, QAbstractSlider::SliderAction> scrollKeys[] = {
+        { QKeySequence(Qt::Key_Up), QAbstractSlider::SliderSingleStepSub },
+        { QKeySequence(Qt::Key_Down), QAbstractSlider::SliderSingleStepAdd },
+        { QKeySequence(Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub },
+        { QKeySequence(Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd },
+        { QKeySequence(Qt::Key_Home), QAbstractSlider::SliderToMinimum },
+        { QKeySequence(Qt::Key_End), QAbstractSlider::SliderToMaximum },
+        { QKeySequence(Qt::CTRL | Qt::Key_Home), QAbstractSlider::SliderToMinimum },
+        { QKeySequence(Qt::CTRL | Qt::Key_End), QAbstractSlider::SliderToMaximum },
+    };
+    for (const auto& [key, action] : scrollKeys) {
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, scroll,
+            [scroll, action] { scroll->triggerAction(action); });
+    }
+}
+
 } // namespace
 
 TfHelp::TfHelp(QWidget* parent)
@@ -136,10 +198,10 @@ TfHelp::TfHelp(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     memoHelp = new QPlainTextEdit(this);
+    ReadAsLongText(memoHelp);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setGeometry(9, 10, 1038, 454);
-    memoHelp->setReadOnly(true);
-    memoHelp->setFocusPolicy(Qt::ClickFocus);
+    ReadOnlyWithCaret(memoHelp);
     m_heldFont = new HeldFontChange(memoHelp, this);
     memoHelp->setFont(HelpFont());
     memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -155,24 +217,7 @@ TfHelp::TfHelp(QWidget* parent)
     PressOnEnter(btClose);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, Guarded(this, &TfHelp::btCloseClick));
-    // The text is no tab stop, so the keys that scroll a text scroll it from anywhere in the
-    // window.
-    QScrollBar* scroll = memoHelp->verticalScrollBar();
-    const std::pair<QKeySequence, QAbstractSlider::SliderAction> scrollKeys[] = {
-        { QKeySequence(Qt::Key_Up), QAbstractSlider::SliderSingleStepSub },
-        { QKeySequence(Qt::Key_Down), QAbstractSlider::SliderSingleStepAdd },
-        { QKeySequence(Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub },
-        { QKeySequence(Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd },
-        { QKeySequence(Qt::Key_Home), QAbstractSlider::SliderToMinimum },
-        { QKeySequence(Qt::Key_End), QAbstractSlider::SliderToMaximum },
-        { QKeySequence(Qt::CTRL | Qt::Key_Home), QAbstractSlider::SliderToMinimum },
-        { QKeySequence(Qt::CTRL | Qt::Key_End), QAbstractSlider::SliderToMaximum },
-    };
-    for (const auto& [key, action] : scrollKeys) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, scroll,
-            [scroll, action] { scroll->triggerAction(action); });
-    }
+    ScrollFromAnywhere(memoHelp, this);
     m_announcement = new Announcement(this);
 
     resize(kClientSize);
@@ -212,9 +257,14 @@ void TfHelp::setVisible(bool visible)
     if (!visible)
         m_announcement->hide();
     QWidget::setVisible(visible);
-    // Not only once the window is active: a window manager may keep the focus where it is.
-    if (opening)
-        m_announcement->say(memoHelp->toPlainText());
+    // Not only once the window is active: a window manager may keep the focus where it is. The
+    // text itself is read from the caret, which the window opens in.
+    if (opening) {
+        memoHelp->setFocus(Qt::OtherFocusReason);
+        m_announcement->say(QStringLiteral("Read the help line by line with the arrow keys; "
+                                           "Escape closes it."),
+            windowTitle());
+    }
 }
 
 void TfHelp::moveEvent(QMoveEvent* event)

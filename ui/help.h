@@ -34,7 +34,7 @@ private:
     QPlainTextEdit* memoHelp = nullptr;
     QPushButton* btClose = nullptr;
     HeldFontChange* m_heldFont = nullptr;
-    // Tells screen readers the text, which never takes the focus, each time the window opens.
+    // Tells screen readers, each time the window opens, where they are and how to read on.
     Announcement* m_announcement = nullptr;
     bool m_opened = false;
     // The frame that the last placing counted.

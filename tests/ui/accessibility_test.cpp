@@ -18,6 +18,7 @@
 #endif
 #include <QAction>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -470,19 +471,80 @@ private Q_SLOTS:
                                           u"Tarnvik calculator\n\nVersion 1.0"_s),
             qPrintable(watch.said[0]));
 
-        // The help's text is said each time the help window opens.
+        // Each opening of the help says where the user is and how to read on, not the text.
         QVERIFY(help.findChild<QWidget*>("announcement"));
         for (int opening = 1; opening <= 2; ++opening) {
             opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
             help.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&help));
             QCOMPARE(watch.said.size(), 1 + opening);
-            QCOMPARE(watch.said.back(), u"HELP\n\nKEYBOARD\nF1 opens this window."_s);
+            QCOMPARE(watch.said.back(),
+                u"Tarnvik Help\nRead the help line by line with the arrow keys; Escape closes it."_s);
+            QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("memoHelp"));
             opened.window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
             opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
             QVERIFY(!help.isVisible());
         }
+    }
+
+    // The help's text is read from its caret, line by line, each line where the screen shows
+    // it, also the lines far below the view, which review of the screen and say-all go through.
+    void theHelpIsReadLineByLineFromItsCaret()
+    {
+        OpenedWindow opened;
+        QByteArray text;
+        for (int line = 1; line <= 120; ++line)
+            text += "line " + QByteArray::number(line) + " of the help\n";
+        text += "last";
+        opened.dir.write("help.txt", text);
+        TfHelp help;
+        opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
+        QAccessibleInterface* face = Face(memo);
+        QCOMPARE(face->text(QAccessible::Name), u"Help text"_s);
+        QVERIFY(face->state().readOnly);
+        QAccessibleTextInterface* reading = face->textInterface();
+        QVERIFY(reading);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(reading->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 1 of the help\n"_s);
+        QTest::keyClick(memo, Qt::Key_Down);
+        QCOMPARE(reading->cursorPosition(), 19);
+        QCOMPARE(reading->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 2 of the help\n"_s);
+        QCOMPARE(reading->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), u"line"_s);
+        QCOMPARE(reading->textAfterOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 3 of the help\n"_s);
+        QCOMPARE(reading->textBeforeOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 1 of the help\n"_s);
+        QCOMPARE(reading->textAtOffset(-1, QAccessible::LineBoundary, &start, &end), u"last"_s);
+
+        // Line by line to the end, each line below the one before, a line's height apart.
+        QList<int> tops;
+        for (int offset = 0; offset < reading->characterCount(); offset = end) {
+            reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, offset);
+            tops << reading->characterRect(offset).top();
+        }
+        QCOMPARE(tops.size(), 121);
+        const int height = reading->characterRect(0).height();
+        QVERIFY(height > 0);
+        for (int line = 1; line < tops.size(); ++line)
+            QCOMPARE(tops[line] - tops[line - 1], height);
+        QCOMPARE(tops[0],
+            memo->viewport()
+                ->mapToGlobal(memo->cursorRect(QTextCursor(memo->document())).topLeft())
+                .y());
+        // Offsets outside the text ask for nothing.
+        QCOMPARE(reading->characterRect(-3), QRect());
+        QCOMPARE(reading->characterRect(1 << 20), QRect());
+        QCOMPARE(
+            reading->textAtOffset(1 << 20, QAccessible::LineBoundary, &start, &end), QString());
+        QCOMPARE(reading->text(-4, 1 << 20), memo->toPlainText());
     }
 
     void theNoticesCloseButtonCanBePressed()

@@ -424,16 +424,9 @@ private Q_SLOTS:
         QVERIFY(help.isVisible());
     }
 
-    // The text is no tab stop, so the scrolling keys scroll it wherever the focus is in the window.
-    void theHelpScrollsByKeyboard_data()
+    // The text is no tab stop, so the scrolling keys scroll it from the Close button too.
+    void theHelpScrollsByKeyboardFromClose()
     {
-        QTest::addColumn<QByteArray>("focus");
-        QTest::newRow("on Close") << QByteArray("btClose");
-        QTest::newRow("in the text") << QByteArray("memoHelp");
-    }
-    void theHelpScrollsByKeyboard()
-    {
-        QFETCH(QByteArray, focus);
         QByteArray text;
         for (int line = 1; line <= 140; ++line)
             text += "line " + QByteArray::number(line) + '\n';
@@ -445,7 +438,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&help));
         auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
         QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
-        help.findChild<QWidget*>(focus.constData())->setFocus(Qt::MouseFocusReason);
+        help.findChild<QWidget*>("btClose")->setFocus(Qt::MouseFocusReason);
         const auto lastLineShown = [memo] {
             return memo->cursorForPosition(memo->viewport()->rect().bottomLeft())
                 .block()
@@ -472,6 +465,46 @@ private Q_SLOTS:
             QCOMPARE(firstLine(), u"line 1"_s);
         }
         QVERIFY(help.isVisible());
+    }
+
+    // The text takes the focus as the window opens and is read from its caret, which the keys of
+    // a text move, scrolling as it leaves the view; Tab still reaches only Close.
+    void theHelpTextIsReadFromItsCaret()
+    {
+        QByteArray text;
+        for (int line = 1; line <= 140; ++line)
+            text += "line " + QByteArray::number(line) + '\n';
+        text += "KEYBOARD";
+        m_opened->dir.write("help.txt", text);
+        TfHelp help;
+        type(Qt::Key_F1);
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
+        QCOMPARE(QApplication::focusWidget(), memo);
+        const auto caretLine = [memo] { return memo->textCursor().block().text(); };
+        const auto firstLine
+            = [memo] { return memo->cursorForPosition(QPoint(0, 0)).block().text(); };
+        QCOMPARE(caretLine(), u"line 1"_s);
+        type(Qt::Key_Down);
+        QCOMPARE(caretLine(), u"line 2"_s);
+        type(Qt::Key_Right);
+        QCOMPARE(memo->textCursor().positionInBlock(), 1);
+        type(Qt::Key_End);
+        QCOMPARE(memo->textCursor().positionInBlock(), 6);
+        type(Qt::Key_PageDown);
+        QVERIFY2(firstLine().mid(5).toInt() > 20, qPrintable(firstLine()));
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+        type(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(caretLine(), u"KEYBOARD"_s);
+        type(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(caretLine(), u"line 1"_s);
+        QCOMPARE(firstLine(), u"line 1"_s);
+        QCOMPARE(memo->toPlainText(), QString::fromLatin1(text));
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("btClose"));
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("btClose"));
     }
 
     void escapeHidesTheAboutNotice()
