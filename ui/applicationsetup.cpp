@@ -5,6 +5,7 @@
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
 #include "ui/interfacefont.h"
+#include "ui/mnemonicunderlines.h"
 #include "ui/queuedpress.h"
 #include "ui/readonlytext.h"
 #include "ui/wholepixelstyle.h"
@@ -34,6 +35,7 @@ void SetUpApplication()
     UseWindowsVistaStyle();
     UseInterfaceFont();
     UseWholePixelFrames();
+    HideMnemonicUnderlines();
     UseWindowIcon();
     for (const QAccessible::InterfaceFactory factory :
         { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory,

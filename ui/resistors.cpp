@@ -26,7 +26,9 @@
 #include "ui/shapewidget.h"
 #include "ui/utf8.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -394,25 +396,25 @@ void TfResistors::createMenu()
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, Guarded(this, handler));
     };
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    // Each caption's first letter is its mnemonic: Alt and the letter open a menu with its first
+    // item active, and the letter alone picks an item of an open menu, through the menu bar's own
+    // keyboard handling, which screen readers follow as on any desktop.
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mMenuFile"));
-    addItem(file, "mMenuFileExit", QStringLiteral("Exit"), &TfResistors::mMenuFileExitClick);
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    file->setAccessibleName(QStringLiteral("File"));
+    addItem(file, "mMenuFileExit", QStringLiteral("&Exit"), &TfResistors::mMenuFileExitClick);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mMenuHelp"));
-    addItem(help, "mMenuHelpHelp", QStringLiteral("Help"), &TfResistors::mMenuHelpHelpClick);
-    addItem(help, "mMenuHelpAbout", QStringLiteral("About"), &TfResistors::mMenuHelpAboutClick);
-    // Alt and the first letter open a menu, and F10 the first one, each with its first item
-    // active, as native menus open by key; a mnemonic would do it too, but Qt's styles on Linux
-    // underline mnemonic letters always, and the captions stay as they are.
-    for (const auto& [keys, menu] : { std::pair { QKeySequence(Qt::ALT | Qt::Key_F), file },
-             std::pair { QKeySequence(Qt::Key_F10), file },
-             std::pair { QKeySequence(Qt::ALT | Qt::Key_H), help } }) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, bar, [bar, menu] {
-            bar->setActiveAction(menu->menuAction());
-            menu->setActiveAction(menu->actions().constFirst());
-        });
-    }
+    help->setAccessibleName(QStringLiteral("Help"));
+    addItem(help, "mMenuHelpHelp", QStringLiteral("&Help"), &TfResistors::mMenuHelpHelpClick);
+    addItem(help, "mMenuHelpAbout", QStringLiteral("&About"), &TfResistors::mMenuHelpAboutClick);
+    // F10 opens the first menu as its mnemonic does, which the menu bar has no key for: a key
+    // sent by the program goes through the shortcuts as a typed one does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, bar, [bar] {
+        QKeyEvent altF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+        QCoreApplication::sendEvent(bar, &altF);
+    });
     // F1 works from the help window too, so that it closes it again.
     QAction* helpItem = findChild<QAction*>(QStringLiteral("mMenuHelpHelp"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Both jobs by keyboard alone: the palette keys, Backspace for Clear, Enter on buttons and in the
-// value field, letters and digits in the drop-downs, Alt+F, Alt+H and F10 for the menus, F1 and
-// Escape for the help window and the notice, and the keys that scroll the help.
+// value field, letters and digits in the drop-downs, Alt+F, Alt+H and F10 for the menus, Right,
+// Left and the letters in them, F1 and Escape for the help window and the notice, and the keys
+// that scroll and read the help.
 #include "ui/help.h"
 #include "ui/resistors.h"
 
@@ -341,11 +342,38 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
-        // The captions show no mnemonic.
-        QStringList captions;
-        for (const QAction* action : m_window->menuBar()->actions())
-            captions << action->text();
-        QCOMPARE(captions, QStringList({ "File", "Help" }));
+        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+    }
+
+    // In an open menu, Right and Left go to the other menu, at its first item, and the first
+    // letter of an item chooses it.
+    void openMenusAreWalkedAndChosenByKey_data() { addMenuKeyFocusRows(); }
+    void openMenusAreWalkedAndChosenByKey()
+    {
+        QFETCH(QByteArray, focus);
+        auto* file = m_window->findChild<QMenu*>("mMenuFile");
+        auto* help = m_window->findChild<QMenu*>("mMenuHelp");
+        auto* about = m_window->findChild<QWidget*>("pAbout");
+        focusOn(focus.constData());
+        type(Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::keyClick(file, Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), help);
+        QCOMPARE(help->activeAction(), m_window->findChild<QAction*>("mMenuHelpHelp"));
+        QTest::keyClick(help, Qt::Key_Left);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QCOMPARE(file->activeAction(), m_window->findChild<QAction*>("mMenuFileExit"));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // Escape leaves the menu bar; a second one, the menus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), widget(focus.constData()));
+
+        type(Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), help);
+        QTest::keyClick(help, Qt::Key_A);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(about->isVisible());
         QCOMPARE(widget("edResistance")->property("text").toString(), QString());
     }
 
