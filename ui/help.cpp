@@ -80,28 +80,33 @@ constexpr QPoint kPosition { 416, 257 };
 constexpr int kFontHeight = 15;
 
 // Consolas where there is one (every Windows); else the system's fixed font, asked for as a
-// fixed-pitch face. Under wine that font is "Courier New", which may resolve to a proportional
-// face; there the first scalable fixed-pitch face takes its place.
+// fixed-pitch face.
 QFont HelpFont()
 {
-    const QStringList families = QFontDatabase::families();
-    QFont font = families.contains(QStringLiteral("Consolas"))
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(kFontHeight);
-#ifdef Q_OS_WIN
-    // Resolving the font loads its face, which start-up never needs elsewhere.
-    if (!QFontInfo(font).fixedPitch()) {
-        for (const QString& family : families) {
-            if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
-                font.setFamily(family);
-                break;
-            }
+    return font;
+}
+
+// The font itself where it resolves to a fixed-pitch face; else the first scalable fixed-pitch
+// face in its place, so that the colour code's columns line up. The system's fixed font need not
+// be one: under wine "Courier New" may resolve to a proportional face, and a desktop's settings
+// (qt6ct's among them) may name one. Resolving the font loads its face, which start-up never
+// needs, so it is done when the text is first read or shown.
+QFont FixedPitchFace(QFont font)
+{
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
+            font.setFamily(family);
+            break;
         }
     }
-#endif
     return font;
 }
 
@@ -233,9 +238,18 @@ TfHelp::~TfHelp()
 void TfHelp::loadText()
 {
     const std::string text = engine::ReadHelpText();
-    m_heldFont->release();
+    settleFont();
     // Invalid UTF-8 becomes replacement characters.
     memoHelp->setPlainText(FromUtf8(text));
+}
+
+void TfHelp::settleFont()
+{
+    if (m_fontSettled)
+        return;
+    m_fontSettled = true;
+    memoHelp->setFont(FixedPitchFace(memoHelp->font()));
+    m_heldFont->release();
 }
 
 void TfHelp::btCloseClick()
@@ -247,6 +261,7 @@ void TfHelp::setVisible(bool visible)
 {
     if (visible && !m_opened) {
         m_opened = true;
+        settleFont();
         // The native window tells the frame, where the platform knows it before the window shows.
         create();
         m_frameMargins = windowHandle()->frameMargins();

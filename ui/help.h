@@ -28,6 +28,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The text's font made fixed-pitch and let through to the text, once.
+    void settleFont();
     // Moves the window, its frame given, where that frame lies on the screen, if it does not.
     void placeFrame(const QRect& frame);
 
@@ -37,6 +39,7 @@ private:
     // Tells screen readers, each time the window opens, where they are and how to read on.
     Announcement* m_announcement = nullptr;
     bool m_opened = false;
+    bool m_fontSettled = false;
     // The frame that the last placing counted.
     QMargins m_frameMargins;
 };
