@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 
+#ifndef Q_OS_WIN
 namespace {
 
 class NoMnemonicUnderlines : public QProxyStyle
@@ -21,6 +22,7 @@ public:
 };
 
 } // namespace
+#endif
 
 void HideMnemonicUnderlines()
 {
