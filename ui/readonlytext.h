@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A long read-only text as assistive technology reads it: by line, word and character from its
+// A read-only text box as assistive technology reads it: by line, word and character from its
 // caret, each line where the screen shows it, so that flat review and say-all go in order.
 #pragma once
 

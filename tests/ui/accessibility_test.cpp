@@ -547,6 +547,40 @@ private Q_SLOTS:
         QCOMPARE(reading->text(-4, 1 << 20), memo->toPlainText());
     }
 
+    // Every question on the results box and the help's text is answered, whatever its offset
+    // and boundary.
+    void everyTextQuestionIsAnswered()
+    {
+        OpenedWindow opened;
+        opened.dir.write("help.txt", "HELP\n\nKEYBOARD\nF1 opens this window.\n");
+        TfHelp help;
+        QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
+        for (const char* name : { "shYellow", "shViolet", "shRed" })
+            QTest::mouseClick(opened.widget(name), Qt::LeftButton);
+        QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
+        opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+        for (QWidget* box :
+            { opened.widget("memoResults"), help.findChild<QWidget*>("memoHelp") }) {
+            QAccessibleTextInterface* text = Face(box)->textInterface();
+            const int count = text->characterCount();
+            QVERIFY(count > 0);
+            for (int boundary = QAccessible::CharBoundary; boundary <= QAccessible::NoBoundary;
+                 ++boundary) {
+                for (int offset : { -5, -2, -1, 0, 1, count - 1, count, count + 7 }) {
+                    const auto type = QAccessible::TextBoundaryType(boundary);
+                    int start = 0;
+                    int end = 0;
+                    text->textBeforeOffset(offset, type, &start, &end);
+                    text->textAtOffset(offset, type, &start, &end);
+                    text->textAfterOffset(offset, type, &start, &end);
+                    text->attributes(offset, &start, &end);
+                    text->characterRect(offset);
+                }
+            }
+            QCOMPARE(text->text(0, count), box->property("plainText").toString());
+        }
+    }
+
     void theNoticesCloseButtonCanBePressed()
     {
         OpenedWindow opened;
