@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/aboutnotice.h"
 
+#include "ui/queuedpress.h"
 #include "ui/textfit.h"
 
 #include <QAbstractButton>
@@ -34,6 +35,7 @@ public:
     explicit CloseButton(QWidget* notice)
         : QAbstractButton(notice)
     {
+        PressQueuedByAssistiveTechnology(this);
         setObjectName(QStringLiteral("pAboutClose"));
         setAccessibleName(QStringLiteral("Close"));
         setGeometry(kCloseButton);

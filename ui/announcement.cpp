@@ -9,8 +9,25 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
+namespace {
+
+// Screen readers speak a notification's role before its text, except in a status bar; this one
+// holds the notification and, like it, is never seen.
+QWidget* StatusLine(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("statusLine"));
+    GiveAccessibleRole(line, QAccessible::StatusBar);
+    line->setGeometry(0, 0, 0, 0);
+    line->setFocusPolicy(Qt::NoFocus);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+} // namespace
+
 Announcement::Announcement(QWidget* parent)
-    : QWidget(parent)
+    : QWidget(StatusLine(parent))
 {
     setObjectName(QStringLiteral("announcement"));
     GiveAccessibleRole(this, QAccessible::Notification);

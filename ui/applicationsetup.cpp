@@ -5,6 +5,9 @@
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
 #include "ui/interfacefont.h"
+#include "ui/mnemonicunderlines.h"
+#include "ui/queuedpress.h"
+#include "ui/readonlytext.h"
 #include "ui/wholepixelstyle.h"
 #include "ui/windowicon.h"
 
@@ -32,9 +35,11 @@ void SetUpApplication()
     UseWindowsVistaStyle();
     UseInterfaceFont();
     UseWholePixelFrames();
+    HideMnemonicUnderlines();
     UseWindowIcon();
     for (const QAccessible::InterfaceFactory factory :
-        { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory })
+        { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory,
+            &QueuedPressAccessibleFactory, &LongTextAccessibleFactory })
         QAccessible::installFactory(factory);
 }
 

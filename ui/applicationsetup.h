@@ -2,8 +2,9 @@
 // What the application sets up before its first window.
 #pragma once
 
-// On Windows the Windows 10 style, the interface font, frames on whole device pixels, the window
-// icon, and the accessible interfaces of the program's own widgets. The program and its ui tests
+// On Windows the Windows 10 style, the interface font, frames on whole device pixels, elsewhere
+// mnemonic letters without underlines, the window icon, and the accessible interfaces of the
+// program's own widgets. The program and its ui tests
 // start alike.
 void SetUpApplication();
 

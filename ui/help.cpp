@@ -5,6 +5,8 @@
 #include "ui/announcement.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
+#include "ui/queuedpress.h"
+#include "ui/readonlytext.h"
 #include "ui/utf8.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -77,28 +80,33 @@ constexpr QPoint kPosition { 416, 257 };
 constexpr int kFontHeight = 15;
 
 // Consolas where there is one (every Windows); else the system's fixed font, asked for as a
-// fixed-pitch face. Under wine that font is "Courier New", which may resolve to a proportional
-// face; there the first scalable fixed-pitch face takes its place.
+// fixed-pitch face.
 QFont HelpFont()
 {
-    const QStringList families = QFontDatabase::families();
-    QFont font = families.contains(QStringLiteral("Consolas"))
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(kFontHeight);
-#ifdef Q_OS_WIN
-    // Resolving the font loads its face, which start-up never needs elsewhere.
-    if (!QFontInfo(font).fixedPitch()) {
-        for (const QString& family : families) {
-            if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
-                font.setFamily(family);
-                break;
-            }
+    return font;
+}
+
+// The font itself where it resolves to a fixed-pitch face; else the first scalable fixed-pitch
+// face in its place, so that the colour code's columns line up. The system's fixed font need not
+// be one: under wine "Courier New" may resolve to a proportional face, and a desktop's settings
+// (qt6ct's among them) may name one. Resolving the font loads its face, which start-up never
+// needs, so it is done when the text is first read or shown.
+QFont FixedPitchFace(QFont font)
+{
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isFixedPitch(family) && QFontDatabase::isSmoothlyScalable(family)) {
+            font.setFamily(family);
+            break;
         }
     }
-#endif
     return font;
 }
 
@@ -121,6 +129,66 @@ QRect OnScreen(const QRect& frame, const QScreen* fallback)
     return placed;
 }
 
+// The caret keys of a text that has the focus are its own, before the window's shortcuts.
+class CaretKeys : public QObject
+{
+public:
+    explicit CaretKeys(QWidget* text)
+        : QObject(text)
+    {
+        text->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        static constexpr Qt::Key kCaretKeys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+            Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End };
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool other
+            = key->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier);
+        if (!other
+            && std::find(std::begin(kCaretKeys), std::end(kCaretKeys), key->key())
+                != std::end(kCaretKeys))
+            event->accept();
+        return false;
+    }
+};
+
+// Read-only, with a caret that the keys move, so that a screen reader reads the text by line,
+// word and character; no tab stop all the same.
+void ReadOnlyWithCaret(QPlainTextEdit* text)
+{
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setFocusPolicy(Qt::ClickFocus);
+    text->setAccessibleName(QStringLiteral("Help text"));
+    new CaretKeys(text);
+}
+
+// The keys that scroll a text scroll it from anywhere else in the window too.
+void ScrollFromAnywhere(QPlainTextEdit* text, QWidget* window)
+{
+    QScrollBar* scroll = text->verticalScrollBar();
+    const std::pair<QKeySequence, QAbstractSlider::SliderAction> scrollKeys[] = {
+        { QKeySequence(Qt::Key_Up), QAbstractSlider::SliderSingleStepSub },
+        { QKeySequence(Qt::Key_Down), QAbstractSlider::SliderSingleStepAdd },
+        { QKeySequence(Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub },
+        { QKeySequence(Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd },
+        { QKeySequence(Qt::Key_Home), QAbstractSlider::SliderToMinimum },
+        { QKeySequence(Qt::Key_End), QAbstractSlider::SliderToMaximum },
+        { QKeySequence(Qt::CTRL | Qt::Key_Home), QAbstractSlider::SliderToMinimum },
+        { QKeySequence(Qt::CTRL | Qt::Key_End), QAbstractSlider::SliderToMaximum },
+    };
+    for (const auto& [key, action] : scrollKeys) {
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, scroll,
+            [scroll, action] { scroll->triggerAction(action); });
+    }
+}
+
 } // namespace
 
 TfHelp::TfHelp(QWidget* parent)
@@ -135,41 +203,26 @@ TfHelp::TfHelp(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     memoHelp = new QPlainTextEdit(this);
+    ReadAsLongText(memoHelp);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setGeometry(9, 10, 1038, 454);
-    memoHelp->setReadOnly(true);
-    memoHelp->setFocusPolicy(Qt::ClickFocus);
+    ReadOnlyWithCaret(memoHelp);
     m_heldFont = new HeldFontChange(memoHelp, this);
     memoHelp->setFont(HelpFont());
     memoHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(this);
+    PressQueuedByAssistiveTechnology(btClose);
+    btClose->setText(QStringLiteral("Close"));
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(953, 480, 94, 31);
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfHelp::btCloseClick));
     PressOnEnter(btClose);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, Guarded(this, &TfHelp::btCloseClick));
-    // The text is no tab stop, so the keys that scroll a text scroll it from anywhere in the
-    // window.
-    QScrollBar* scroll = memoHelp->verticalScrollBar();
-    const std::pair<QKeySequence, QAbstractSlider::SliderAction> scrollKeys[] = {
-        { QKeySequence(Qt::Key_Up), QAbstractSlider::SliderSingleStepSub },
-        { QKeySequence(Qt::Key_Down), QAbstractSlider::SliderSingleStepAdd },
-        { QKeySequence(Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub },
-        { QKeySequence(Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd },
-        { QKeySequence(Qt::Key_Home), QAbstractSlider::SliderToMinimum },
-        { QKeySequence(Qt::Key_End), QAbstractSlider::SliderToMaximum },
-        { QKeySequence(Qt::CTRL | Qt::Key_Home), QAbstractSlider::SliderToMinimum },
-        { QKeySequence(Qt::CTRL | Qt::Key_End), QAbstractSlider::SliderToMaximum },
-    };
-    for (const auto& [key, action] : scrollKeys) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, scroll,
-            [scroll, action] { scroll->triggerAction(action); });
-    }
+    ScrollFromAnywhere(memoHelp, this);
     m_announcement = new Announcement(this);
 
     resize(kClientSize);
@@ -185,9 +238,18 @@ TfHelp::~TfHelp()
 void TfHelp::loadText()
 {
     const std::string text = engine::ReadHelpText();
-    m_heldFont->release();
+    settleFont();
     // Invalid UTF-8 becomes replacement characters.
     memoHelp->setPlainText(FromUtf8(text));
+}
+
+void TfHelp::settleFont()
+{
+    if (m_fontSettled)
+        return;
+    m_fontSettled = true;
+    memoHelp->setFont(FixedPitchFace(memoHelp->font()));
+    m_heldFont->release();
 }
 
 void TfHelp::btCloseClick()
@@ -199,6 +261,7 @@ void TfHelp::setVisible(bool visible)
 {
     if (visible && !m_opened) {
         m_opened = true;
+        settleFont();
         // The native window tells the frame, where the platform knows it before the window shows.
         create();
         m_frameMargins = windowHandle()->frameMargins();
@@ -209,9 +272,14 @@ void TfHelp::setVisible(bool visible)
     if (!visible)
         m_announcement->hide();
     QWidget::setVisible(visible);
-    // Not only once the window is active: a window manager may keep the focus where it is.
-    if (opening)
-        m_announcement->say(memoHelp->toPlainText());
+    // Not only once the window is active: a window manager may keep the focus where it is. The
+    // text itself is read from the caret, which the window opens in.
+    if (opening) {
+        memoHelp->setFocus(Qt::OtherFocusReason);
+        m_announcement->say(QStringLiteral("Read the help line by line with the arrow keys; "
+                                           "Escape closes it."),
+            windowTitle());
+    }
 }
 
 void TfHelp::moveEvent(QMoveEvent* event)

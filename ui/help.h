@@ -28,15 +28,18 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The text's font made fixed-pitch and let through to the text, once.
+    void settleFont();
     // Moves the window, its frame given, where that frame lies on the screen, if it does not.
     void placeFrame(const QRect& frame);
 
     QPlainTextEdit* memoHelp = nullptr;
     QPushButton* btClose = nullptr;
     HeldFontChange* m_heldFont = nullptr;
-    // Tells screen readers the text, which never takes the focus, each time the window opens.
+    // Tells screen readers, each time the window opens, where they are and how to read on.
     Announcement* m_announcement = nullptr;
     bool m_opened = false;
+    bool m_fontSettled = false;
     // The frame that the last placing counted.
     QMargins m_frameMargins;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/devicepixels.h"
 #include "ui/outlinecolor.h"
+#include "ui/queuedpress.h"
 #include "ui/utf8.h"
 
 #include <QMouseEvent>
@@ -12,6 +13,7 @@ PaletteSquare::PaletteSquare(engine::Rgb fill, const QKeySequence& key, QWidget*
     : QAbstractButton(parent)
     , m_fill(fill)
 {
+    PressQueuedByAssistiveTechnology(this);
     // The squares are pressed, never visited: the keyboard reaches them by their keys.
     setFocusPolicy(Qt::NoFocus);
     setShortcut(key);

@@ -19,13 +19,16 @@
 #include "ui/modalmessageboxes.h"
 #include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
+#include "ui/queuedpress.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/release.h"
 #include "ui/resultsboxwidget.h"
 #include "ui/shapewidget.h"
 #include "ui/utf8.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +106,17 @@ QLabel* AddLabel(QWidget* client, const QString& name, const QString& text, QRec
     return label;
 }
 
+// A button that Return and Enter press, and assistive technology without waiting for it.
+QPushButton* AddButton(QWidget* client, const char* name, const QString& text, QRect geometry)
+{
+    auto* button = new QPushButton(client);
+    PressQueuedByAssistiveTechnology(button);
+    button->setText(text);
+    Place(button, QLatin1String(name), geometry, TextSize::Normal);
+    PressOnEnter(button);
+    return button;
+}
+
 // Screen readers hear the caption without the blank that sets it off from the button.
 RadioButtonWidget* AddRadioButton(QWidget* client, const QString& caption)
 {
@@ -172,6 +186,45 @@ void TabOnlyWhenChecked(QRadioButton* button)
     };
     followCheck();
     QObject::connect(button, &QRadioButton::toggled, button, followCheck);
+}
+
+QString RingColorName(const engine::Shape& ring)
+{
+    return FromUtf8(engine::ColorNameOf(ring.fillColor()));
+}
+
+// The result rings after the values, as the lower drawing shows them.
+QString ResultRingsSaid(const engine::ResistorsForm& form)
+{
+    QStringList colors;
+    for (int ring = 1; ring <= engine::kRingCount; ++ring)
+        colors << RingColorName(form.resultRing(ring));
+    if (form.resultRing(engine::kRingCount).fillColor() == engine::clBody)
+        colors.back() = QStringLiteral("no tolerance ring");
+    return QStringLiteral("rings: ") + colors.join(QStringLiteral(", "));
+}
+
+// What the rings to decode show beside the count: rings past it still painted from before the
+// last Go!, which the next Go! decodes with the new ones, and rings within it that a find emptied.
+QString RingsBesideCount(const engine::ResistorsForm& form, std::int32_t count)
+{
+    QStringList fromBefore;
+    QStringList empty;
+    for (int ring = 1; ring <= engine::kRingCount; ++ring) {
+        const bool painted = form.inputRing(ring).fillColor() != engine::clBody;
+        if (ring > count && painted)
+            fromBefore
+                << QStringLiteral("ring %1: %2").arg(ring).arg(RingColorName(form.inputRing(ring)));
+        else if (ring <= count && !painted)
+            empty << QStringLiteral("ring %1").arg(ring);
+    }
+    QString said;
+    if (!fromBefore.isEmpty())
+        said += QStringLiteral("; still painted from before: ")
+            + fromBefore.join(QStringLiteral(", "));
+    if (!empty.isEmpty())
+        said += QStringLiteral("; empty: ") + empty.join(QStringLiteral(", "));
+    return said;
 }
 
 } // namespace
@@ -274,10 +327,9 @@ void TfResistors::createDetermineControls(QWidget* client)
     std::copy(input.rings.begin(), input.rings.end(), m_form.ringShapes.begin());
     createPalette(client);
 
-    auto* btClear = new QPushButton(QStringLiteral("Clear"), client);
-    Place(btClear, QStringLiteral("btClear"), { 520, 184, 50, 25 }, TextSize::Normal);
+    QPushButton* btClear
+        = AddButton(client, "btClear", QStringLiteral("Clear"), { 520, 184, 50, 25 });
     connect(btClear, &QPushButton::clicked, this, Guarded(this, &TfResistors::btClearClick));
-    PressOnEnter(btClear);
     // Backspace is the value field's own too, so there it still deletes a character.
     auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     connect(clearKey, &QShortcut::activated, btClear, &QPushButton::click);
@@ -315,14 +367,11 @@ void TfResistors::createResultControls(QWidget* client)
     std::copy(
         result.rings.begin(), result.rings.end(), m_form.ringShapes.begin() + engine::kRingCount);
 
-    auto* btGo = new QPushButton(QStringLiteral("Go!"), client);
-    Place(btGo, QStringLiteral("btGo"), { 376, 424, 90, 31 }, TextSize::Normal);
+    QPushButton* btGo = AddButton(client, "btGo", QStringLiteral("Go!"), { 376, 424, 90, 31 });
     connect(btGo, &QPushButton::clicked, this, Guarded(this, &TfResistors::btGoClick));
-    auto* btReset = new QPushButton(QStringLiteral("Reset"), client);
-    Place(btReset, QStringLiteral("btReset"), { 481, 424, 90, 31 }, TextSize::Normal);
+    QPushButton* btReset
+        = AddButton(client, "btReset", QStringLiteral("Reset"), { 481, 424, 90, 31 });
     connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
-    for (QPushButton* button : { btGo, btReset })
-        PressOnEnter(button);
     // Typing a value and pressing Enter is what nearly everybody tries first.
     auto* edResistance = findChild<EditWidget*>(QStringLiteral("edResistance"));
     connect(edResistance, &QLineEdit::returnPressed, btGo, &QPushButton::click);
@@ -348,25 +397,25 @@ void TfResistors::createMenu()
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, Guarded(this, handler));
     };
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    // Each caption's first letter is its mnemonic: Alt and the letter open a menu with its first
+    // item active, and the letter alone picks an item of an open menu, through the menu bar's own
+    // keyboard handling, which screen readers follow as on any desktop.
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mMenuFile"));
-    addItem(file, "mMenuFileExit", QStringLiteral("Exit"), &TfResistors::mMenuFileExitClick);
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    file->setAccessibleName(QStringLiteral("File"));
+    addItem(file, "mMenuFileExit", QStringLiteral("&Exit"), &TfResistors::mMenuFileExitClick);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mMenuHelp"));
-    addItem(help, "mMenuHelpHelp", QStringLiteral("Help"), &TfResistors::mMenuHelpHelpClick);
-    addItem(help, "mMenuHelpAbout", QStringLiteral("About"), &TfResistors::mMenuHelpAboutClick);
-    // Alt and the first letter open a menu, and F10 the first one, each with its first item
-    // active, as native menus open by key; a mnemonic would do it too, but Qt's styles on Linux
-    // underline mnemonic letters always, and the captions stay as they are.
-    for (const auto& [keys, menu] : { std::pair { QKeySequence(Qt::ALT | Qt::Key_F), file },
-             std::pair { QKeySequence(Qt::Key_F10), file },
-             std::pair { QKeySequence(Qt::ALT | Qt::Key_H), help } }) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, bar, [bar, menu] {
-            bar->setActiveAction(menu->menuAction());
-            menu->setActiveAction(menu->actions().constFirst());
-        });
-    }
+    help->setAccessibleName(QStringLiteral("Help"));
+    addItem(help, "mMenuHelpHelp", QStringLiteral("&Help"), &TfResistors::mMenuHelpHelpClick);
+    addItem(help, "mMenuHelpAbout", QStringLiteral("&About"), &TfResistors::mMenuHelpAboutClick);
+    // F10 opens the first menu as its mnemonic does, which the menu bar has no key for: a key
+    // sent by the program goes through the shortcuts as a typed one does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, bar, [bar] {
+        QKeyEvent altF(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier, QStringLiteral("f"));
+        QCoreApplication::sendEvent(bar, &altF);
+    });
     // F1 works from the help window too, so that it closes it again.
     QAction* helpItem = findChild<QAction*>(QStringLiteral("mMenuHelpHelp"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
@@ -384,8 +433,11 @@ void TfResistors::FormCreate()
 void TfResistors::btGoClick()
 {
     engine::RunJob(m_form, m_stdValues, m_ringCount);
-    m_announcement->say(static_cast<ResultsBoxWidget*>(m_form.memoResults)->toPlainText(),
-        QStringLiteral("Results"));
+    QString results = static_cast<ResultsBoxWidget*>(m_form.memoResults)->toPlainText();
+    // The rings that a find paints are its answer as much as the lines.
+    if (m_form.rbResistor->isChecked() && !results.isEmpty())
+        results += u'\n' + ResultRingsSaid(m_form);
+    m_announcement->say(results, QStringLiteral("Results"));
 }
 
 void TfResistors::btClearClick()
@@ -408,10 +460,9 @@ void TfResistors::announceRings(std::int32_t before, std::int32_t code)
         return;
     QString said;
     if (m_ringCount > before) {
-        const engine::Rgb painted = m_form.inputRing(m_ringCount).fillColor();
         said = QStringLiteral("ring %1: %2")
                    .arg(m_ringCount)
-                   .arg(FromUtf8(engine::ColorNameOf(painted)));
+                   .arg(RingColorName(m_form.inputRing(m_ringCount)));
     } else if (m_ringCount < before) {
         said = QStringLiteral("ring %1 cleared").arg(before);
     } else if (code == engine::kClearRing) {
@@ -420,6 +471,8 @@ void TfResistors::announceRings(std::int32_t before, std::int32_t code)
         said = QStringLiteral("four rings already");
     }
     // Otherwise the error box has said why the ring stays empty.
+    if (!said.isEmpty())
+        said += RingsBesideCount(m_form, m_ringCount);
     m_announcement->say(said);
 }
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Run by atspi_test.sh inside its own D-Bus session: the main window as the AT-SPI bridge shows
-# it to a screen reader, and the determine job done through actions alone. Argument: a file to
-# make once the listeners are registered.
+# it to a screen reader, the determine job done through actions alone, and presses that answer at
+# once, each counted. Argument: a file to make once the listeners are registered.
 import os
 import sys
 import time
@@ -244,6 +244,36 @@ if ANNOUNCES:
     wait_for(lambda: results in announced, lambda: "the results announced, not only %r" % announced)
     check(announced[-1] == results, "the last announcement is %r" % announced[-1])
     check("ring 4: gold" in announced, "the fourth ring was not announced: %r" % announced)
+
+# A press answers before the square acts: at once, even when it opens a message box; and every
+# press counts, however quickly they come.
+act(find(window, pyatspi.ROLE_PUSH_BUTTON, "Reset"), "Press")
+ring_names = lambda: [c.name for c in rings if c.name.startswith("ring ")]
+wait_for(lambda: ring_names() == ["ring %d: empty" % i for i in range(1, 5)], "the rings reset")
+for colour in ("red", "red", "black"):
+    act(find(window, pyatspi.ROLE_PUSH_BUTTON, colour), "Press")
+wanted = ["ring 1: red", "ring 2: red", "ring 3: black", "ring 4: empty"]
+wait_for(lambda: ring_names() == wanted, lambda: "three quick presses painted %r" % ring_names())
+blue = find(window, pyatspi.ROLE_PUSH_BUTTON, "blue")
+started = time.monotonic()
+answered("the press of blue as the fourth ring", lambda: act(blue, "Press"))
+took = time.monotonic() - started
+print("The press of blue as the fourth ring answered in %.3f s" % took)
+check(took < 0.5, "the press of blue took %.3f s" % took)
+
+
+def box_button():
+    for top in app:
+        if top is not None and top.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+            text = " ".join(obj.name for obj, _ in walk(top))
+            if "blue is n/a for 4th ring!" in text:
+                return find(top, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    return None
+
+
+answered("the OK of the box", lambda: act(wait_for(box_button, "the box about blue"), "Press"))
+wait_for(lambda: box_button() is None, "the box about blue to close")
+check(ring_names() == wanted, "the rings after the box are %r" % ring_names())
 
 for failure in failures:
     print("FAIL: " + failure)

@@ -19,6 +19,7 @@
 #endif
 #include <QAction>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -173,30 +174,42 @@ private Q_SLOTS:
 
     void assistiveTechnologyPressesSquares()
     {
-        BoxAnswerer boxes({ QMessageBox::Ok });
+        BoxAnswerer boxes({ QMessageBox::Ok, QMessageBox::Ok });
         OpenedWindow opened;
         TfResistors& window = *opened.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto pressSquare = [&](const char* name) {
-            auto* square = window.findChild<QAbstractButton*>(name);
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(square);
+        const auto press = [&](const char* name) {
+            QAccessibleInterface* face = Face(window.findChild<QAbstractButton*>(name));
             QVERIFY(face->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
             face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            // The press action shows a button's click for a moment, as the platform's do; a
-            // second press comes after it, as a screen reader's next command would.
-            QTRY_VERIFY(!square->isDown());
         };
         // In the find mode a press changes nothing, as with the mouse.
-        pressSquare("shRed");
+        press("shRed");
+        QCoreApplication::processEvents();
         QCOMPARE(names(window, "shRing"), QStringList({ "empty", "empty", "empty", "empty" }));
 
+        // Presses as quick as a tool sends them each count, in order.
         QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
-        for (const char* name : { "shRed", "shRed", "shBlack", "shBlue" })
-            pressSquare(name);
-        QCOMPARE(names(window, "shRing"), QStringList({ "red", "red", "black", "empty" }));
-        QCOMPARE(boxes.seen.size(), 1);
+        for (const char* name : { "shRed", "shRed", "shBlack" })
+            press(name);
+        QTRY_COMPARE(names(window, "shRing"), QStringList({ "red", "red", "black", "empty" }));
+        // The action has returned before its box opens, so the tool has its answer at once.
+        press("shBlue");
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(boxes.seen.size(), 0);
+        QTRY_COMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("blue is n/a for 4th ring!"));
+        QCOMPARE(names(window, "shRing"), QStringList({ "red", "red", "black", "empty" }));
+        // Clear, Go! and Reset answer as the squares do, and count each press too.
+        for (const char* name : { "btClear", "btClear" })
+            press(name);
+        QTRY_COMPARE(names(window, "shRing"), QStringList({ "red", "empty", "empty", "empty" }));
+        press("btGo");
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(boxes.seen.size(), 1);
+        QTRY_COMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen[1].caption, QStringLiteral("Invalid ring colors"));
         // Rings and other shapes offer nothing to press.
         QAccessibleInterface* ring
             = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("shRing1"));
@@ -345,7 +358,9 @@ private Q_SLOTS:
         const SaidWatch watch;
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
         QCOMPARE(opened.lines().size(), determine ? 6 : 2);
-        const QString results = u"Results\n"_s + opened.lines().join(u'\n');
+        // A find's rings follow its lines, as the lower drawing shows them.
+        const QString results = u"Results\n"_s + opened.lines().join(u'\n')
+            + (determine ? u""_s : u"\nrings: yellow, violet, red, no tolerance ring"_s);
         QCOMPARE(watch.said, QStringList { results });
         // Each Go! again, with the same results.
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
@@ -407,13 +422,23 @@ private Q_SLOTS:
         row("keys in the find mode", false, "btGo", { Qt::Key_4, Qt::Key_Backspace }, {});
         row("Reset", true, "btReset", { Qt::Key_1, Qt::Key_Space }, { "ring 1: brown", "reset" });
         row("Go! finds", false, "edResistance",
-            { Qt::Key_4, Qt::Key_Comma, Qt::Key_6, Qt::Key_Return }, { "RESULTS" });
+            { Qt::Key_4, Qt::Key_Comma, Qt::Key_6, Qt::Key_Return },
+            { "RESULTS\nrings: yellow, violet, red, no tolerance ring" });
         row("Go! twice", false, "edResistance", { Qt::Key_4, Qt::Key_Return, Qt::Key_Return },
-            { "RESULTS", "RESULTS" });
-        // After Go! the count starts again, which the next colour tells.
+            { "RESULTS\nrings: orange, white, red, no tolerance ring",
+                "RESULTS\nrings: orange, white, red, no tolerance ring" });
+        // After Go! the count starts again, which the next colour tells, with the rings that stay
+        // painted, as they are seen.
         row("Go! determines, then ring 1 again", true, "btGo",
-            { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_Space, Qt::Key_1 },
-            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "RESULTS", "ring 1: brown" });
+            { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_Space, Qt::Key_1, Qt::Key_0 },
+            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "RESULTS",
+                "ring 1: brown; still painted from before: ring 2: violet, ring 3: red",
+                "ring 2: black; still painted from before: ring 3: red" });
+        row("Go! determines, then Clear", true, "btGo",
+            { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_G, Qt::Key_Space, Qt::Key_Backspace },
+            { "ring 1: yellow", "ring 2: violet", "ring 3: red", "ring 4: gold", "RESULTS",
+                "no ring to clear; still painted from before: ring 1: yellow, ring 2: violet, "
+                "ring 3: red, ring 4: gold" });
     }
     void eachChangeIsAnnouncedOnce()
     {
@@ -447,18 +472,113 @@ private Q_SLOTS:
                                           u"Tarnvik calculator\n\nVersion 1.0"_s),
             qPrintable(watch.said[0]));
 
-        // The help's text is said each time the help window opens.
+        // Each opening of the help says where the user is and how to read on, not the text.
         QVERIFY(help.findChild<QWidget*>("announcement"));
         for (int opening = 1; opening <= 2; ++opening) {
             opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
             help.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&help));
             QCOMPARE(watch.said.size(), 1 + opening);
-            QCOMPARE(watch.said.back(), u"HELP\n\nKEYBOARD\nF1 opens this window."_s);
+            QCOMPARE(watch.said.back(),
+                u"Tarnvik Help\nRead the help line by line with the arrow keys; Escape closes it."_s);
+            QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("memoHelp"));
             opened.window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
             opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
             QVERIFY(!help.isVisible());
+        }
+    }
+
+    // The help's text is read from its caret, line by line, each line where the screen shows
+    // it, also the lines far below the view, which review of the screen and say-all go through.
+    void theHelpIsReadLineByLineFromItsCaret()
+    {
+        OpenedWindow opened;
+        QByteArray text;
+        for (int line = 1; line <= 120; ++line)
+            text += "line " + QByteArray::number(line) + " of the help\n";
+        text += "last";
+        opened.dir.write("help.txt", text);
+        TfHelp help;
+        opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
+        QAccessibleInterface* face = Face(memo);
+        QCOMPARE(face->text(QAccessible::Name), u"Help text"_s);
+        QVERIFY(face->state().readOnly);
+        QAccessibleTextInterface* reading = face->textInterface();
+        QVERIFY(reading);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(reading->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 1 of the help\n"_s);
+        QTest::keyClick(memo, Qt::Key_Down);
+        QCOMPARE(reading->cursorPosition(), 19);
+        QCOMPARE(reading->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 2 of the help\n"_s);
+        QCOMPARE(reading->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), u"line"_s);
+        QCOMPARE(reading->textAfterOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 3 of the help\n"_s);
+        QCOMPARE(reading->textBeforeOffset(-2, QAccessible::LineBoundary, &start, &end),
+            u"line 1 of the help\n"_s);
+        QCOMPARE(reading->textAtOffset(-1, QAccessible::LineBoundary, &start, &end), u"last"_s);
+
+        // Line by line to the end, each line below the one before, a line's height apart.
+        QList<int> tops;
+        for (int offset = 0; offset < reading->characterCount(); offset = end) {
+            reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, offset);
+            tops << reading->characterRect(offset).top();
+        }
+        QCOMPARE(tops.size(), 121);
+        const int height = reading->characterRect(0).height();
+        QVERIFY(height > 0);
+        for (int line = 1; line < tops.size(); ++line)
+            QCOMPARE(tops[line] - tops[line - 1], height);
+        QCOMPARE(tops[0],
+            memo->viewport()
+                ->mapToGlobal(memo->cursorRect(QTextCursor(memo->document())).topLeft())
+                .y());
+        // Offsets outside the text ask for nothing.
+        QCOMPARE(reading->characterRect(-3), QRect());
+        QCOMPARE(reading->characterRect(1 << 20), QRect());
+        QCOMPARE(
+            reading->textAtOffset(1 << 20, QAccessible::LineBoundary, &start, &end), QString());
+        QCOMPARE(reading->text(-4, 1 << 20), memo->toPlainText());
+    }
+
+    // Every question on the results box and the help's text is answered, whatever its offset
+    // and boundary.
+    void everyTextQuestionIsAnswered()
+    {
+        OpenedWindow opened;
+        opened.dir.write("help.txt", "HELP\n\nKEYBOARD\nF1 opens this window.\n");
+        TfHelp help;
+        QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
+        for (const char* name : { "shYellow", "shViolet", "shRed" })
+            QTest::mouseClick(opened.widget(name), Qt::LeftButton);
+        QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
+        opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+        for (QWidget* box :
+            { opened.widget("memoResults"), help.findChild<QWidget*>("memoHelp") }) {
+            QAccessibleTextInterface* text = Face(box)->textInterface();
+            const int count = text->characterCount();
+            QVERIFY(count > 0);
+            for (int boundary = QAccessible::CharBoundary; boundary <= QAccessible::NoBoundary;
+                ++boundary) {
+                for (int offset : { -5, -2, -1, 0, 1, count - 1, count, count + 7 }) {
+                    const auto type = QAccessible::TextBoundaryType(boundary);
+                    int start = 0;
+                    int end = 0;
+                    text->textBeforeOffset(offset, type, &start, &end);
+                    text->textAtOffset(offset, type, &start, &end);
+                    text->textAfterOffset(offset, type, &start, &end);
+                    text->attributes(offset, &start, &end);
+                    text->characterRect(offset);
+                }
+            }
+            QCOMPARE(text->text(0, count), box->property("plainText").toString());
         }
     }
 

@@ -61,9 +61,6 @@ private Q_SLOTS:
         QCOMPARE(memo->geometry(), QRect(9, 10, 1038, 454));
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->font().pixelSize(), 15);
-        const QFontMetrics metrics(memo->font());
-        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
-            metrics.horizontalAdvance(QStringLiteral("WWWW")));
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
@@ -74,6 +71,12 @@ private Q_SLOTS:
         // same (ui_helpplacement_test has the screens).
         m_help->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_help.get()));
+        // Fixed-pitch as it shows, whatever face the system's fixed font resolves to
+        // (ui_helpabout_test_proportionalmonospace has a proportional one).
+        const QFontMetrics metrics(memo->font());
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
+            metrics.horizontalAdvance(QStringLiteral("WWWW")));
+        QCOMPARE(memo->font().pixelSize(), 15);
         const QRect frame = m_help->frameGeometry();
         const QSize margins = frame.size() - m_help->size();
         const QRect area = m_help->screen()->availableGeometry();

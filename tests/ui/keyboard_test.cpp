@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Both jobs by keyboard alone: the palette keys, Backspace for Clear, Enter on buttons and in the
-// value field, letters and digits in the drop-downs, Alt+F, Alt+H and F10 for the menus, F1 and
-// Escape for the help window and the notice, and the keys that scroll the help.
+// value field, letters and digits in the drop-downs, Alt+F, Alt+H and F10 for the menus, Right,
+// Left and the letters in them, F1 and Escape for the help window and the notice, and the keys
+// that scroll and read the help.
 #include "ui/help.h"
 #include "ui/resistors.h"
 
@@ -369,11 +370,38 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
-        // The captions show no mnemonic.
-        QStringList captions;
-        for (const QAction* action : m_window->menuBar()->actions())
-            captions << action->text();
-        QCOMPARE(captions, QStringList({ "File", "Help" }));
+        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+    }
+
+    // In an open menu, Right and Left go to the other menu, at its first item, and the first
+    // letter of an item chooses it.
+    void openMenusAreWalkedAndChosenByKey_data() { addMenuKeyFocusRows(); }
+    void openMenusAreWalkedAndChosenByKey()
+    {
+        QFETCH(QByteArray, focus);
+        auto* file = m_window->findChild<QMenu*>("mMenuFile");
+        auto* help = m_window->findChild<QMenu*>("mMenuHelp");
+        auto* about = m_window->findChild<QWidget*>("pAbout");
+        focusOn(focus.constData());
+        type(Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::keyClick(file, Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), help);
+        QCOMPARE(help->activeAction(), m_window->findChild<QAction*>("mMenuHelpHelp"));
+        QTest::keyClick(help, Qt::Key_Left);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QCOMPARE(file->activeAction(), m_window->findChild<QAction*>("mMenuFileExit"));
+        QTest::keyClick(file, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // Escape leaves the menu bar; a second one, the menus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), widget(focus.constData()));
+
+        type(Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), help);
+        QTest::keyClick(help, Qt::Key_A);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(about->isVisible());
         QCOMPARE(widget("edResistance")->property("text").toString(), QString());
     }
 
@@ -452,16 +480,9 @@ private Q_SLOTS:
         QVERIFY(help.isVisible());
     }
 
-    // The text is no tab stop, so the scrolling keys scroll it wherever the focus is in the window.
-    void theHelpScrollsByKeyboard_data()
+    // The text is no tab stop, so the scrolling keys scroll it from the Close button too.
+    void theHelpScrollsByKeyboardFromClose()
     {
-        QTest::addColumn<QByteArray>("focus");
-        QTest::newRow("on Close") << QByteArray("btClose");
-        QTest::newRow("in the text") << QByteArray("memoHelp");
-    }
-    void theHelpScrollsByKeyboard()
-    {
-        QFETCH(QByteArray, focus);
         QByteArray text;
         for (int line = 1; line <= 140; ++line)
             text += "line " + QByteArray::number(line) + '\n';
@@ -473,7 +494,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&help));
         auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
         QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
-        help.findChild<QWidget*>(focus.constData())->setFocus(Qt::MouseFocusReason);
+        help.findChild<QWidget*>("btClose")->setFocus(Qt::MouseFocusReason);
         const auto lastLineShown = [memo] {
             return memo->cursorForPosition(memo->viewport()->rect().bottomLeft())
                 .block()
@@ -500,6 +521,46 @@ private Q_SLOTS:
             QCOMPARE(firstLine(), u"line 1"_s);
         }
         QVERIFY(help.isVisible());
+    }
+
+    // The text takes the focus as the window opens and is read from its caret, which the keys of
+    // a text move, scrolling as it leaves the view; Tab still reaches only Close.
+    void theHelpTextIsReadFromItsCaret()
+    {
+        QByteArray text;
+        for (int line = 1; line <= 140; ++line)
+            text += "line " + QByteArray::number(line) + '\n';
+        text += "KEYBOARD";
+        m_opened->dir.write("help.txt", text);
+        TfHelp help;
+        type(Qt::Key_F1);
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
+        QCOMPARE(QApplication::focusWidget(), memo);
+        const auto caretLine = [memo] { return memo->textCursor().block().text(); };
+        const auto firstLine
+            = [memo] { return memo->cursorForPosition(QPoint(0, 0)).block().text(); };
+        QCOMPARE(caretLine(), u"line 1"_s);
+        type(Qt::Key_Down);
+        QCOMPARE(caretLine(), u"line 2"_s);
+        type(Qt::Key_Right);
+        QCOMPARE(memo->textCursor().positionInBlock(), 1);
+        type(Qt::Key_End);
+        QCOMPARE(memo->textCursor().positionInBlock(), 6);
+        type(Qt::Key_PageDown);
+        QVERIFY2(firstLine().mid(5).toInt() > 20, qPrintable(firstLine()));
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect()));
+        type(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(caretLine(), u"KEYBOARD"_s);
+        type(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(caretLine(), u"line 1"_s);
+        QCOMPARE(firstLine(), u"line 1"_s);
+        QCOMPARE(memo->toPlainText(), QString::fromLatin1(text));
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("btClose"));
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("btClose"));
     }
 
     void escapeHidesTheAboutNotice()

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -117,11 +118,16 @@ bool InLayoutFace(const QWidget& window)
     return QFontInfo(window.font()).family() == QLatin1String("Carlito");
 }
 
+// The captions as the menus show them: without the mark of the mnemonic, which is the first
+// letter of each.
 QStringList MenuTexts(const QList<QAction*>& actions)
 {
     QStringList texts;
-    for (const QAction* action : actions)
-        texts << action->text();
+    for (const QAction* action : actions) {
+        texts << QString(action->text()).remove(u'&');
+        if (!action->text().startsWith(u'&'))
+            texts.back() += QStringLiteral(" (no mnemonic)");
+    }
     return texts;
 }
 
@@ -382,6 +388,10 @@ private Q_SLOTS:
         QCOMPARE(MenuTexts(top), QStringList({ "File", "Help" }));
         QCOMPARE(MenuTexts(top[0]->menu()->actions()), QStringList({ "Exit" }));
         QCOMPARE(MenuTexts(top[1]->menu()->actions()), QStringList({ "Help", "About" }));
+#ifndef Q_OS_WIN
+        // The letters work unmarked, as the captions stand.
+        QCOMPARE(window.menuBar()->style()->styleHint(QStyle::SH_UnderlineShortcut), 0);
+#endif
         window.findChild<QAction*>("mMenuFileExit")->trigger();
         QVERIFY(!window.isVisible());
     }

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "ui/queuedpress.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QVariant>
+
+namespace {
+
+constexpr char kQueuedProperty[] = "tarnvikQueuedPress";
+
+// Qt's own button interface presses by animating a click, which emits pressed() inside the
+// caller's request and drops a second press within a tenth of a second; this one posts a click.
+class QueuedPressAccessible : public QAccessibleWidget
+{
+public:
+    explicit QueuedPressAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Name && text.isEmpty())
+            text = QString(button()->text()).remove(u'&');
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        if (!button()->isEnabled())
+            return;
+        QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName != pressAction() || button()->shortcut().isEmpty())
+            return {};
+        return { button()->shortcut().toString() };
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+} // namespace
+
+void PressQueuedByAssistiveTechnology(QAbstractButton* button)
+{
+    button->setProperty(kQueuedProperty, true);
+}
+
+QAccessibleInterface* QueuedPressAccessibleFactory(const QString& className, QObject* object)
+{
+    // Only the button's own class, so that the interface is the one asked for first.
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    if (!button || className != QLatin1String(object->metaObject()->className())
+        || !button->property(kQueuedProperty).toBool())
+        return nullptr;
+    return new QueuedPressAccessible(button);
+}
