@@ -20,7 +20,7 @@ namespace {
 
 // Windows 11's style draws its glyphs from a face that not every system has and widens the
 // drop-downs past their fixed places; the Windows 10 style fits every Windows version.
-void UseWindowsVistaStyle()
+void ReplaceWindows11Style()
 {
 #ifdef Q_OS_WIN
     if (QApplication::style()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0)
@@ -32,7 +32,7 @@ void UseWindowsVistaStyle()
 
 void SetUpApplication()
 {
-    UseWindowsVistaStyle();
+    ReplaceWindows11Style();
     UseInterfaceFont();
     UseWholePixelFrames();
     HideMnemonicUnderlines();

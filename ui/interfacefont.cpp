@@ -53,11 +53,11 @@ namespace {
 
 // The widgets that keep their window's text size, given it again whenever the window's font
 // changes, since a platform theme may set the application's font only once the window shows.
-class WindowFontSize : public QObject
+class WindowTextSizes : public QObject
 {
     Q_OBJECT
 public:
-    explicit WindowFontSize(QWidget* window)
+    explicit WindowTextSizes(QWidget* window)
         : QObject(window)
         , m_window(window)
     {
@@ -101,12 +101,12 @@ private:
 
 } // namespace
 
-void KeepWindowFont(QWidget* widget)
+void KeepWindowTextSize(QWidget* widget)
 {
     QWidget* window = widget->window();
-    auto* sizes = window->findChild<WindowFontSize*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* sizes = window->findChild<WindowTextSizes*>(QString(), Qt::FindDirectChildrenOnly);
     if (!sizes)
-        sizes = new WindowFontSize(window);
+        sizes = new WindowTextSizes(window);
     sizes->keep(widget);
 }
 

@@ -23,8 +23,8 @@ QFont KnownFace(QFont font);
 // has (KnownFace).
 void UseInterfaceFont();
 
-// Gives a widget of the 17-px client area the window's normal size, now and whenever the
+// Gives a widget of the 17-px client area the window's normal text size, now and whenever the
 // window's font changes: the large size is inherited from the client as each widget is built, so
-// that no text widget lays its text out a second time, and the few normal-sized widgets take
-// theirs here.
-void KeepWindowFont(QWidget* widget);
+// that no text widget lays its text out a second time, and the few normal-sized ones (the
+// buttons) take theirs here.
+void KeepWindowTextSize(QWidget* widget);

@@ -44,9 +44,8 @@ constexpr QPoint kPosition { 262, 152 };
 constexpr int kLargeFont = 17;
 constexpr int kItemHeight = 23;
 
-// The licence names the publisher at the start of a sentence; the line names it in one. The date
-// is kept on one line, as a date is written. The Qt is the one the program runs on, which on
-// Windows is linked into it.
+// The publisher as the licence names it, but in the middle of a sentence; the date kept on one
+// line; and the Qt the program runs on, which on Windows is the one built into it.
 QString VersionLine()
 {
     QString publisher = QString::fromUtf8(kReleasePublisher);
@@ -87,15 +86,15 @@ template <typename List> QStringList ItemTexts(const List& list)
 }
 
 // Large text comes from the client area, inherited as each widget is built (see
-// ui/interfacefont.h); the other widgets keep the window's normal size.
-enum class TextSize { Large, Normal };
+// ui/interfacefont.h); buttons keep the window's normal size; the drawings show no text.
+enum class TextSize { Large, Normal, None };
 
 void Place(QWidget* widget, const QString& name, QRect geometry, TextSize size)
 {
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     if (size == TextSize::Normal)
-        KeepWindowFont(widget);
+        KeepWindowTextSize(widget);
 }
 
 QLabel* AddLabel(QWidget* client, const QString& name, const QString& text, QRect geometry)
@@ -125,11 +124,11 @@ RadioButtonWidget* AddRadioButton(QWidget* client, const QString& caption)
     return button;
 }
 
-ShapeWidget* AddShape(QWidget* parent, const QString& name, QRect geometry, engine::Rgb fill,
-    ShapeWidget::Naming naming = ShapeWidget::Naming::None)
+ShapeWidget* AddShape(
+    QWidget* parent, const QString& name, QRect geometry, engine::Rgb fill, ShapeWidget::Kind kind)
 {
-    auto* shape = new ShapeWidget(fill, naming, parent);
-    Place(shape, name, geometry, TextSize::Normal);
+    auto* shape = new ShapeWidget(fill, kind, parent);
+    Place(shape, name, geometry, TextSize::None);
     return shape;
 }
 
@@ -160,19 +159,22 @@ DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString&
     GiveAccessibleRole(area, QAccessible::Grouping);
     area->setAccessibleName(groupText);
     const QPoint origin = covered.topLeft();
-    const auto add = [&](NamedRect shape, engine::Rgb fill, const QString& text) {
-        ShapeWidget* added = AddShape(area, shape.name, shape.geometry.translated(-origin), fill);
-        added->setAccessibleName(text);
-        return added;
-    };
+    const auto add
+        = [&](NamedRect shape, engine::Rgb fill, ShapeWidget::Kind kind, const QString& text) {
+              ShapeWidget* added
+                  = AddShape(area, shape.name, shape.geometry.translated(-origin), fill, kind);
+              added->setAccessibleName(text);
+              return added;
+          };
+    using Kind = ShapeWidget::Kind;
     DrawnResistor resistor {};
-    resistor.bodyAndLeads = { add(body, engine::clBody, QStringLiteral("body")),
-        AsLead(add(leftLead, engine::clLead, QStringLiteral("lead"))),
-        AsLead(add(rightLead, engine::clLead, QStringLiteral("lead"))) };
+    resistor.bodyAndLeads = { add(body, engine::clBody, Kind::Body, QStringLiteral("body")),
+        add(leftLead, engine::clLead, Kind::Lead, QStringLiteral("lead")),
+        add(rightLead, engine::clLead, Kind::Lead, QStringLiteral("lead")) };
     for (int i = 0; i < engine::kRingCount; ++i) {
         const QRect ring(ringLefts[i], body.geometry.top(), 10, body.geometry.height());
         resistor.rings[i] = AddShape(area, ringPrefix + QString::number(i + 1),
-            ring.translated(-origin), engine::clBody, ShapeWidget::Naming::ByColor);
+            ring.translated(-origin), engine::clBody, Kind::Ring);
         resistor.rings[i]->setRingPosition(i + 1);
     }
     return resistor;
@@ -307,6 +309,7 @@ void TfResistors::createFindControls(QWidget* client)
     }
 
     m_form.rbResistor = rbResistor;
+    m_edResistance = edResistance;
     m_form.edResistance = edResistance;
     m_form.cbUResistance = cbUResistance;
     m_form.cbTolerance = cbTolerance;
@@ -341,7 +344,7 @@ void TfResistors::createPalette(QWidget* client)
     // keys as text before any shortcut sees them.
     for (engine::ColorCode code = 0; code < engine::kColorCount; ++code) {
         auto* square = new PaletteSquare(engine::DisplayColor(code), SquareKey(code), client);
-        Place(square, SquareName(code), { kSquareLefts[code], 184, 25, 25 }, TextSize::Normal);
+        Place(square, SquareName(code), { kSquareLefts[code], 184, 25, 25 }, TextSize::None);
         m_form.colorShapes[code] = square;
         connect(square, &PaletteSquare::pressed, this, [this, code] {
             const std::int32_t before = m_ringCount;
@@ -357,6 +360,7 @@ void TfResistors::createResultControls(QWidget* client)
     Place(memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, TextSize::Large);
     memoResults->setFocusPolicy(Qt::ClickFocus);
     memoResults->setAccessibleName(QStringLiteral("Results"));
+    m_memoResults = memoResults;
     m_form.memoResults = memoResults;
     m_announcement = new Announcement(client);
     const DrawnResistor result
@@ -373,8 +377,7 @@ void TfResistors::createResultControls(QWidget* client)
         = AddButton(client, "btReset", QStringLiteral("Reset"), { 481, 424, 90, 31 });
     connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
     // Typing a value and pressing Enter is what nearly everybody tries first.
-    auto* edResistance = findChild<EditWidget*>(QStringLiteral("edResistance"));
-    connect(edResistance, &QLineEdit::returnPressed, btGo, &QPushButton::click);
+    connect(m_edResistance, &QLineEdit::returnPressed, btGo, &QPushButton::click);
 }
 
 void TfResistors::setKeyboardOrder()
@@ -396,6 +399,7 @@ void TfResistors::createMenu()
         QAction* action = menu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, Guarded(this, handler));
+        return action;
     };
     // Each caption's first letter is its mnemonic: Alt and the letter open a menu with its first
     // item active, and the letter alone picks an item of an open menu, through the menu bar's own
@@ -407,7 +411,8 @@ void TfResistors::createMenu()
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mMenuHelp"));
     help->setAccessibleName(QStringLiteral("Help"));
-    addItem(help, "mMenuHelpHelp", QStringLiteral("&Help"), &TfResistors::mMenuHelpHelpClick);
+    QAction* helpItem
+        = addItem(help, "mMenuHelpHelp", QStringLiteral("&Help"), &TfResistors::mMenuHelpHelpClick);
     addItem(help, "mMenuHelpAbout", QStringLiteral("&About"), &TfResistors::mMenuHelpAboutClick);
     // F10 opens the first menu as its mnemonic does, which the menu bar has no key for: a key
     // sent by the program goes through the shortcuts as a typed one does.
@@ -417,7 +422,6 @@ void TfResistors::createMenu()
         QCoreApplication::sendEvent(bar, &altF);
     });
     // F1 works from the help window too, so that it closes it again.
-    QAction* helpItem = findChild<QAction*>(QStringLiteral("mMenuHelpHelp"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     helpItem->setShortcutContext(Qt::ApplicationShortcut);
 }
@@ -433,7 +437,7 @@ void TfResistors::FormCreate()
 void TfResistors::btGoClick()
 {
     engine::RunJob(m_form, m_stdValues, m_ringCount);
-    QString results = static_cast<ResultsBoxWidget*>(m_form.memoResults)->toPlainText();
+    QString results = m_memoResults->toPlainText();
     // The rings that a find paints are its answer as much as the lines.
     if (m_form.rbResistor->isChecked() && !results.isEmpty())
         results += u'\n' + ResultRingsSaid(m_form);

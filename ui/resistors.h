@@ -12,7 +12,9 @@
 
 class AboutNotice;
 class Announcement;
+class EditWidget;
 class ModalMessageBoxes;
+class ResultsBoxWidget;
 
 class TfResistors : public QMainWindow
 {
@@ -47,8 +49,10 @@ private:
     Announcement* m_announcement = nullptr;
     std::unique_ptr<ModalMessageBoxes> m_messages;
 
-    // The controls as the jobs see them; the window keeps no other pointers to them.
+    // The controls as the jobs see them, and the two that the window wires itself as they are.
     engine::ResistorsForm m_form;
+    EditWidget* m_edResistance = nullptr;
+    ResultsBoxWidget* m_memoResults = nullptr;
     engine::StdValues m_stdValues {};
     std::int32_t m_ringCount = 0;
     bool m_helpPending = true;

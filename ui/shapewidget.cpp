@@ -7,10 +7,10 @@
 
 #include <QPainter>
 
-ShapeWidget::ShapeWidget(engine::Rgb fill, Naming naming, QWidget* parent)
+ShapeWidget::ShapeWidget(engine::Rgb fill, Kind kind, QWidget* parent)
     : QWidget(parent)
     , m_fill(fill)
-    , m_naming(naming)
+    , m_kind(kind)
 {
     nameColor();
 }
@@ -32,7 +32,7 @@ void ShapeWidget::setRingPosition(int position)
 
 void ShapeWidget::nameColor()
 {
-    if (m_naming != Naming::ByColor)
+    if (m_kind != Kind::Ring)
         return;
     const QString name = FromUtf8(engine::ColorNameOf(m_fill));
     setAccessibleName(
@@ -40,18 +40,11 @@ void ShapeWidget::nameColor()
     setToolTip(name);
 }
 
-ShapeWidget* AsLead(ShapeWidget* shape)
-{
-    shape->m_lead = true;
-    shape->update();
-    return shape;
-}
-
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     // Chosen at each paint, so that a palette or theme changed while the program runs shows.
     const QColor outline = OutlineColor(palette());
     QPainter painter(this);
-    PaintOutlinedRect(
-        painter, size(), m_lead ? outline : QColor(m_fill.r, m_fill.g, m_fill.b), outline);
+    PaintOutlinedRect(painter, size(),
+        m_kind == Kind::Lead ? outline : QColor(m_fill.r, m_fill.g, m_fill.b), outline);
 }

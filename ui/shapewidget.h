@@ -11,10 +11,12 @@ class ShapeWidget : public QWidget, public engine::Shape
 {
     Q_OBJECT
 public:
-    enum class Naming { None, ByColor };
+    // A ring carries its colour's name as tooltip and accessible name. A lead is a line, not a
+    // colour that means something: it is painted wholly in the outline's colour, so that it stands
+    // out wherever the outlines do, while fillColor() still tells the colour it was given.
+    enum class Kind { Body, Lead, Ring };
 
-    // Shapes named by colour carry their colour's name as tooltip and accessible name.
-    ShapeWidget(engine::Rgb fill, Naming naming, QWidget* parent);
+    ShapeWidget(engine::Rgb fill, Kind kind, QWidget* parent);
 
     engine::Rgb fillColor() const override { return m_fill; }
     void setFillColor(engine::Rgb color) override;
@@ -28,16 +30,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend ShapeWidget* AsLead(ShapeWidget* shape);
     void nameColor();
 
     engine::Rgb m_fill;
-    Naming m_naming;
+    Kind m_kind;
     int m_ringPosition = 0;
-    bool m_lead = false;
 };
-
-// Makes the shape a lead and returns it. A lead is a line, not a colour that means something: it is
-// painted wholly in the outline's colour, so that it stands out wherever the outlines do, while
-// fillColor() still tells the colour it was given.
-ShapeWidget* AsLead(ShapeWidget* shape);
