@@ -55,11 +55,13 @@ private:
         QVERIFY(widget("rbResistance")->property("checked").toBool());
     }
 
-    // The menu keys from the value field, which takes letters, and from a button, which does not.
+    // The menu keys from the value field and a drop-down, which take letters, and from a button,
+    // which does not.
     static void addMenuKeyFocusRows()
     {
         QTest::addColumn<QByteArray>("focus");
         QTest::newRow("value field") << QByteArray("edResistance");
+        QTest::newRow("unit drop-down") << QByteArray("cbUResistance");
         QTest::newRow("Go!") << QByteArray("btGo");
     }
 
