@@ -93,6 +93,7 @@ resources() {
     pass
 }
 version=$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$(dirname "$setup")/packaging/windows/installer/defines.nsh")
+company=$(sed -n 's/^!define COMPANY "\(.*\)"$/\1/p' "$(dirname "$setup")/packaging/windows/installer/defines.nsh")
 resources "$setup"
 
 trace "$work/empty"
@@ -114,7 +115,7 @@ while IFS='|' read -r name expected; do
 done <<EXPECTED
 DisplayName|Tarnvik
 DisplayVersion|$version
-Publisher|The Tarnvik developers
+Publisher|$company
 DisplayIcon|$folder\\tarnvik.exe,0
 InstallLocation|$folder
 UninstallString|"$folder\\Uninstall.exe"
