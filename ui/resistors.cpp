@@ -394,13 +394,14 @@ void TfResistors::createMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mMenu"));
-    const auto addItem = [this](QMenu* menu, const char* name, const QString& text,
-                             void (TfResistors::*handler)()) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, Guarded(this, handler));
-        return action;
-    };
+    const auto addItem
+        = [this](QMenu* menu, const char* name, const QString& text, void (TfResistors::*handler)(),
+              Qt::ConnectionType type = Qt::AutoConnection) {
+              QAction* action = menu->addAction(text);
+              action->setObjectName(QString::fromLatin1(name));
+              connect(action, &QAction::triggered, this, Guarded(this, handler), type);
+              return action;
+          };
     // Each caption's first letter is its mnemonic: Alt and the letter open a menu with its first
     // item active, and the letter alone picks an item of an open menu, through the menu bar's own
     // keyboard handling, which screen readers follow as on any desktop.
@@ -411,8 +412,10 @@ void TfResistors::createMenu()
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mMenuHelp"));
     help->setAccessibleName(QStringLiteral("Help"));
-    QAction* helpItem
-        = addItem(help, "mMenuHelpHelp", QStringLiteral("&Help"), &TfResistors::mMenuHelpHelpClick);
+    // Help may report a missing file in a box: queued, so that assistive technology that chose
+    // the item has its answer before the box opens.
+    QAction* helpItem = addItem(help, "mMenuHelpHelp", QStringLiteral("&Help"),
+        &TfResistors::mMenuHelpHelpClick, Qt::QueuedConnection);
     addItem(help, "mMenuHelpAbout", QStringLiteral("&About"), &TfResistors::mMenuHelpAboutClick);
     // F10 opens the first menu as its mnemonic does, which the menu bar has no key for: a key
     // sent by the program goes through the shortcuts as a typed one does.

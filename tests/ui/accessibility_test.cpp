@@ -19,6 +19,8 @@
 #endif
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,6 +218,30 @@ private Q_SLOTS:
         QVERIFY(!ring->actionInterface()
             || !ring->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
+    }
+
+    // Help may report a missing file in a box: its menu item, pressed by assistive technology,
+    // answers before the box opens.
+    void assistiveTechnologyChoosesHelpWithoutWaitingForItsBox()
+    {
+        BoxAnswerer boxes({ QMessageBox::Ok });
+        OpenedWindow opened;
+        TfHelp help;
+        QVERIFY(QTest::qWaitForWindowExposed(opened.window.get()));
+        QAccessibleInterface* menu
+            = QAccessible::queryAccessibleInterface(opened.window->findChild<QMenu*>("mMenuHelp"));
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            if (menu->child(i)->text(QAccessible::Name).remove(u'&') == QLatin1String("Help"))
+                item = menu->child(i);
+        }
+        QVERIFY(item && item->actionInterface());
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(boxes.seen.size(), 0);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen[0].text.startsWith(QStringLiteral("Unable to open file \"help.txt\"")));
+        QVERIFY(!help.isVisible());
     }
 
     void controlsAreNamedAndLabelled_data()
@@ -475,7 +501,7 @@ private Q_SLOTS:
         // Each opening of the help says where the user is and how to read on, not the text.
         QVERIFY(help.findChild<QWidget*>("announcement"));
         for (int opening = 1; opening <= 2; ++opening) {
-            opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+            Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
             help.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&help));
             QCOMPARE(watch.said.size(), 1 + opening);
@@ -484,7 +510,7 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("memoHelp"));
             opened.window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
-            opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+            Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
             QVERIFY(!help.isVisible());
         }
     }
@@ -500,7 +526,7 @@ private Q_SLOTS:
         text += "last";
         opened.dir.write("help.txt", text);
         TfHelp help;
-        opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+        Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
         help.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&help));
         auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
@@ -559,7 +585,7 @@ private Q_SLOTS:
         for (const char* name : { "shYellow", "shViolet", "shRed" })
             QTest::mouseClick(opened.widget(name), Qt::LeftButton);
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
-        opened.window->findChild<QAction*>("mMenuHelpHelp")->trigger();
+        Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
         for (QWidget* box :
             { opened.widget("memoResults"), help.findChild<QWidget*>("memoHelp") }) {
             QAccessibleTextInterface* text = Face(box)->textInterface();

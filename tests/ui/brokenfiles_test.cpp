@@ -135,7 +135,7 @@ private Q_SLOTS:
         QTest::mouseClick(window.findChild<QWidget*>("rbResistance"), Qt::LeftButton);
         QCOMPARE(RingsTaken(&window), 0);
         TfHelp help;
-        window.findChild<QAction*>("mMenuHelpHelp")->trigger();
+        Choose(window.findChild<QAction*>("mMenuHelpHelp"));
         QCOMPARE(help.findChild<QPlainTextEdit*>("memoHelp")->toPlainText(),
             QStringLiteral("Help text"));
     }
@@ -172,7 +172,7 @@ private Q_SLOTS:
         TfHelp help;
         window.show();
         BoxAnswerer boxes({ QMessageBox::Ok });
-        window.findChild<QAction*>("mMenuHelpHelp")->trigger();
+        Choose(window.findChild<QAction*>("mMenuHelpHelp"));
         QCOMPARE(boxes.seen.size(), reported ? 1 : 0);
         QCOMPARE(help.isVisible(), !reported);
         if (reported) {
@@ -188,8 +188,8 @@ private Q_SLOTS:
         QDir(dir.path({})).rmdir("help.txt");
         dir.write("help.txt", "again");
         if (help.isVisible())
-            window.findChild<QAction*>("mMenuHelpHelp")->trigger();
-        window.findChild<QAction*>("mMenuHelpHelp")->trigger();
+            Choose(window.findChild<QAction*>("mMenuHelpHelp"));
+        Choose(window.findChild<QAction*>("mMenuHelpHelp"));
         QVERIFY(help.isVisible());
         QCOMPARE(help.findChild<QPlainTextEdit*>("memoHelp")->toPlainText() == u"again", reported);
     }

@@ -29,7 +29,7 @@ private:
     TfResistors* m_window = nullptr;
     std::unique_ptr<TfHelp> m_help;
 
-    void choose(const char* action) { m_window->findChild<QAction*>(action)->trigger(); }
+    void choose(const char* action) { Choose(m_window->findChild<QAction*>(action)); }
     QString helpText() const
     {
         return m_help->findChild<QPlainTextEdit*>("memoHelp")->toPlainText();

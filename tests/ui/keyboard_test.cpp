@@ -38,10 +38,12 @@ class KeyboardTest : public OpenedWindowTest
 private:
     QColor shownRing(int ring) const { return ShownInputRings(m_window)[ring - 1]; }
     QList<QColor> shownRings() const { return ShownInputRings(m_window); }
-    // Keys go to the focus widget, as a person's typing does.
+    // Keys go to the focus widget, as a person's typing does, and what a key queued runs before
+    // the next, as between a person's keys.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     void focusOn(const char* name)
     {
@@ -419,7 +421,7 @@ private Q_SLOTS:
         type(Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
-        QVERIFY(help.isVisible());
+        QTRY_VERIFY(help.isVisible());
         QVERIFY(!about->isVisible());
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));

@@ -7,7 +7,9 @@
 
 #include "fixturedir.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +37,13 @@ struct OpenedWindow
     FixtureDir dir;
     std::unique_ptr<TfResistors> window;
 };
+
+// Chooses a menu item as a click does: its handler, which may be queued, has run on return.
+inline void Choose(QAction* item)
+{
+    item->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
 
 // A control whose text the window fits to the face it is given: a label, a radio button or a
 // drop-down.
