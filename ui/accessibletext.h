@@ -20,8 +20,8 @@ QString WholeTextAttributes(
 
 // A text interface's boundary queries and attribute runs, answered by the functions above from the
 // whole text (text(0, characterCount())) and cursorPosition() of the interface that derives from
-// it.
-class ShortTextInterface : public QAccessibleTextInterface
+// it, or by its own item().
+class TextItemsInterface : public QAccessibleTextInterface
 {
 public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
@@ -45,8 +45,9 @@ public:
             text(0, characterCount()), offset, cursorPosition(), startOffset, endOffset);
     }
 
-private:
-    QString item(int offset, QAccessible::TextBoundaryType boundary, TextItem which,
+protected:
+    // The item as TextItemAround finds it; a text laid out in lines of its own finds those.
+    virtual QString item(int offset, QAccessible::TextBoundaryType boundary, TextItem which,
         int* startOffset, int* endOffset) const
     {
         return TextItemAround(text(0, characterCount()), offset, cursorPosition(), boundary, which,

@@ -54,7 +54,7 @@ void PrepareListTheme(QWidget* dropDown)
 // name or its label, as everywhere else, and shows its item as value and as read-only text,
 // where screen readers look for what a drop-down shows, in the words they are to say. Seen on
 // Qt 6.4.2 and 6.8.2: without it ui_accessibility_test and installed_program_through_atspi fail.
-class DropDownAccessible : public QAccessibleWidget, public ShortTextInterface
+class DropDownAccessible : public QAccessibleWidget, public TextItemsInterface
 {
 public:
     explicit DropDownAccessible(DropDownWidget* dropDown)

@@ -14,7 +14,7 @@ namespace {
 // the line one character short. Seen on Qt 6.4.2 and 6.8.2: without it
 // installed_program_through_atspi fails.
 class EditAccessible : public QAccessibleWidget,
-                       public ShortTextInterface,
+                       public TextItemsInterface,
                        public QAccessibleEditableTextInterface
 {
 public:

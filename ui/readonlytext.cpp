@@ -19,7 +19,7 @@ constexpr char kLongTextProperty[] = "tarnvikLongText";
 
 // Qt's own interface places every line of a plain text box at the top of the box, so that a
 // screen reader's review of the screen merges them all into one.
-class LongTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class LongTextAccessible : public QAccessibleWidget, public TextItemsInterface
 {
 public:
     explicit LongTextAccessible(QPlainTextEdit* box)
@@ -90,27 +90,6 @@ public:
         box()->setTextCursor(cursor);
     }
 
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::Before, startOffset, endOffset);
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::At, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-        int* endOffset) const override
-    {
-        return item(offset, boundary, TextItem::After, startOffset, endOffset);
-    }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        return WholeTextAttributes(
-            box()->toPlainText(), offset, cursorPosition(), startOffset, endOffset);
-    }
-
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int) override
@@ -126,7 +105,7 @@ public:
 private:
     QPlainTextEdit* box() const { return static_cast<QPlainTextEdit*>(widget()); }
     QString item(int offset, QAccessible::TextBoundaryType boundary, TextItem which,
-        int* startOffset, int* endOffset) const;
+        int* startOffset, int* endOffset) const override;
     std::pair<int, int> lineAround(int offset) const;
 };
 

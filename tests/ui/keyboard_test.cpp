@@ -57,6 +57,23 @@ private:
         QVERIFY(widget("rbResistance")->property("checked").toBool());
     }
 
+    // A help text of 140 numbered lines and a last one.
+    static QByteArray longHelpText()
+    {
+        QByteArray text;
+        for (int line = 1; line <= 140; ++line)
+            text += "line " + QByteArray::number(line) + '\n';
+        return text + "KEYBOARD";
+    }
+    // The long help text, opened by F1; true once its window is active.
+    bool openLongHelp(TfHelp& help)
+    {
+        m_opened->dir.write("help.txt", longHelpText());
+        type(Qt::Key_F1);
+        help.activateWindow();
+        return QTest::qWaitForWindowActive(&help);
+    }
+
     // The menu keys from the value field and a drop-down, which take letters, and from a button,
     // which does not.
     static void addMenuKeyFocusRows()
@@ -487,15 +504,8 @@ private Q_SLOTS:
     // The text is no tab stop, so the scrolling keys scroll it from the Close button too.
     void theHelpScrollsByKeyboardFromClose()
     {
-        QByteArray text;
-        for (int line = 1; line <= 140; ++line)
-            text += "line " + QByteArray::number(line) + '\n';
-        text += "KEYBOARD";
-        m_opened->dir.write("help.txt", text);
         TfHelp help;
-        type(Qt::Key_F1);
-        help.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QVERIFY(openLongHelp(help));
         auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
         QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
         help.findChild<QWidget*>("btClose")->setFocus(Qt::MouseFocusReason);
@@ -531,15 +541,8 @@ private Q_SLOTS:
     // a text move, scrolling as it leaves the view; Tab still reaches only Close.
     void theHelpTextIsReadFromItsCaret()
     {
-        QByteArray text;
-        for (int line = 1; line <= 140; ++line)
-            text += "line " + QByteArray::number(line) + '\n';
-        text += "KEYBOARD";
-        m_opened->dir.write("help.txt", text);
         TfHelp help;
-        type(Qt::Key_F1);
-        help.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QVERIFY(openLongHelp(help));
         auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
         QCOMPARE(QApplication::focusWidget(), memo);
         const auto caretLine = [memo] { return memo->textCursor().block().text(); };
@@ -560,7 +563,7 @@ private Q_SLOTS:
         type(Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(caretLine(), u"line 1"_s);
         QCOMPARE(firstLine(), u"line 1"_s);
-        QCOMPARE(memo->toPlainText(), QString::fromLatin1(text));
+        QCOMPARE(memo->toPlainText(), QString::fromLatin1(longHelpText()));
         type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("btClose"));
         type(Qt::Key_Tab);
