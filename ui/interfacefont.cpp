@@ -28,8 +28,10 @@ QFont InterfaceFont(QFont font)
 
 QFont KnownFace(QFont font)
 {
+#ifdef Q_OS_WIN
     if (!QFontDatabase::hasFamily(font.family()))
         font.setFamily(InterfaceFont(font).family());
+#endif
     return font;
 }
 

@@ -41,6 +41,9 @@ private Q_SLOTS:
     // fonts), so that Qt does not take a face at random for them; the size and weight stay.
     void systemFontsNameAKnownFace()
     {
+#ifndef Q_OS_WIN
+        QSKIP("fontconfig gives every family name a face");
+#endif
         const QFont before = QApplication::font(QMenu::staticMetaObject.className());
         UseInterfaceFont();
         QMenuBar bar;
