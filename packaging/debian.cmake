@@ -65,8 +65,6 @@ endif()
 string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
 file(WRITE ${debian_dir}/changelog "${changelog}")
 
-file(STRINGS ${metainfo} newest REGEX "<release version=\"${PROJECT_VERSION}\"" LIMIT_COUNT 1)
-string(REGEX MATCH "[0-9]+-[0-9]+-[0-9]+" TARNVIK_MAN_DATE "${newest}")
 set(TARNVIK_FULL_DATADIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${TARNVIK_DATADIR})
 configure_file(tarnvik.1.in ${debian_dir}/tarnvik.1 @ONLY)
 
