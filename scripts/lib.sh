@@ -87,7 +87,9 @@ end_scratch() {
 start_virtual_display() {
     local dir="$1"
     exec 9<> "$dir/display"
-    Xvfb -displayfd 9 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    # An X server resets when its last client leaves, and drops a client that connects just
+    # then: a window-polling xdotool leaving as the program connected failed its start.
+    Xvfb -displayfd 9 -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     END_ON_EXIT+=" $!"
     local _
     for _ in $(seq 100); do
