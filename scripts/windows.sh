@@ -53,10 +53,17 @@ make_scratch
 start_virtual_display "$SCRATCH"
 # The tests' wine prefix (the preset's) offers the Windows face's stand-in as "Segoe UI".
 standin=tests/fonts/Selawik-Regular.ttf
-bash scripts/wine-prefix.sh build/wine 96 "$standin"
+bash scripts/wine-prefix.sh --own-frames build/wine 96 "$standin"
+# Its server and system programs run for the whole test run, started apart from CTest: a test
+# that started them would hold CTest's output pipes open until they ended, seconds after it.
+prefix="$PWD/build/wine"
+WINEPREFIX=$prefix "$wine_server" -p
+CLEAN_ON_EXIT="WINEPREFIX='$prefix' '$wine_server' -k 2>/dev/null || true"
+WINEPREFIX=$prefix WINEDEBUG=-all "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 # The zip's test packs it, with the root's CPack.
 ctest --preset windows -E '^windows_zip_contents$'
 in_debian13 ctest --preset windows -R '^windows_zip_contents$'
+eval "$CLEAN_ON_EXIT"
 
 say "packing the zip"
 (cd build/windows && windows_cpack -G ZIP >/dev/null)

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Sets up the wine prefix PREFIX (made first if it is not there) as a Windows display at DPI
 # (96 = 100 %, 120 = 125 %, 144 = 150 %) and, given FONT (Selawik, the stand-in with Segoe UI's
-# widths), with that face installed and registered as Windows' "Segoe UI".
-# Usage: scripts/wine-prefix.sh PREFIX DPI [FONT]
+# widths), with that face installed and registered as Windows' "Segoe UI". With --own-frames,
+# wine frames and hides the windows itself, as Windows does, instead of leaving it to a window
+# manager: none runs on a virtual display, and wine waits 2 s for one at every window it hides.
+# Usage: scripts/wine-prefix.sh [--own-frames] PREFIX DPI [FONT]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+managed=Y
+if [ "${1:-}" = --own-frames ]; then
+    managed=N
+    shift
+fi
 prefix=$(realpath -m "$1")
 dpi=$2
 font=${3:+$(realpath "$3")}
@@ -13,6 +20,8 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all
 settings="$prefix/drive_c/tarnvik-display.reg"
 printf '%s\r\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Control Panel\Desktop]' \
     "\"LogPixels\"=dword:$(printf '%08x' "$dpi")" > "$settings"
+printf '%s\r\n' '' '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' "\"Managed\"=\"$managed\"" \
+    >>"$settings"
 if [ -n "$font" ]; then
     # Qt's DirectWrite font database lists only the faces registered with Windows, by the family
     # name in the file, and wine 8 applies its Replacements key there to no name; so the prefix
