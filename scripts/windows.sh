@@ -2,12 +2,12 @@
 # The whole program for 64-bit Windows, built on Debian: Qt from Debian 13's source once
 # (scripts/qt-windows.sh, cached outside the clone), then tarnvik.exe and its tests with
 # warnings as errors in the same Debian 13 root (scripts/debian13.sh, which needs root rights),
-# so that their C++ runtime is the Qt's, the tests run under this machine's wine64 on a virtual
-# X server, and the zip for users in build/windows/, whose program is then driven under wine
-# (scripts/wine-check.sh), then the installer, its test, the signing test, the winget manifest
-# and SHA256SUMS of the zip and the installer. With --engine-only, just the engine and its
-# tests, which need no Qt; with --outputs-only, the zip, the installer, the manifest and
-# SHA256SUMS without any test.
+# so that their C++ runtime is the Qt's; then every test under this machine's wine64 on a virtual
+# X server, CTest's fixture making the zip and the installer for users in build/windows/ before
+# their tests (tests/windows/), which drive them under wine; then the winget manifest and
+# SHA256SUMS of the zip and the installer. With --engine-only, just the engine and its tests,
+# which need no Qt; with --outputs-only, the zip, the installer, the manifest and SHA256SUMS
+# without any test.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 enter_tree
@@ -52,34 +52,20 @@ fi
 make_scratch
 start_virtual_display "$SCRATCH"
 # The tests' wine prefix (the preset's) offers the Windows face's stand-in as "Segoe UI".
-standin=tests/fonts/Selawik-Regular.ttf
-bash scripts/wine-prefix.sh --own-frames build/wine 96 "$standin"
+bash scripts/wine-prefix.sh --own-frames build/wine 96 tests/fonts/Selawik-Regular.ttf
 # Its server and system programs run for the whole test run, started apart from CTest: a test
 # that started them would hold CTest's output pipes open until they ended, seconds after it.
 prefix="$PWD/build/wine"
 WINEPREFIX=$prefix "$wine_server" -p
 CLEAN_ON_EXIT="WINEPREFIX='$prefix' '$wine_server' -k 2>/dev/null || true"
 WINEPREFIX=$prefix WINEDEBUG=-all "$wine" cmd /c exit </dev/null >/dev/null 2>&1
-# The zip's test packs it, with the root's CPack.
-ctest --preset windows -E '^windows_zip_contents$'
-in_debian13 ctest --preset windows -R '^windows_zip_contents$'
+# Every test, those of the zip and the installer after CTest has made them.
+ctest --preset windows
 eval "$CLEAN_ON_EXIT"
-
-say "packing the zip"
-(cd build/windows && windows_cpack -G ZIP >/dev/null)
 zip=$(windows_zip build/windows)
+setup=$(windows_installer build/windows)
 say "$zip: $(du -h "$zip" | cut -f1)"
-# The zip's program at 150 % in the Windows face; the installer's test drives the installed one
-# at 100 %, with the system's faces.
-WINE_CHECK_DPI=144 WINE_CHECK_FONT="$standin" WINE_CHECK_SCREENS=build/windows/screens-144dpi \
-    bash scripts/wine-check.sh "$zip"
-
-# The installer beside the zip, made of the zip's files and tested end to end under wine.
-say "building the installer"
-setup=$(bash scripts/installer.sh "$zip")
 say "$setup: $(du -h "$setup" | cut -f1)"
-bash tests/windows/installer_test.sh "$setup" "$zip"
-bash tests/windows/signing_test.sh "$zip"
 bash scripts/winget.sh "$setup"
 (cd build/windows && sha256sum "$(basename "$zip")" "$(basename "$setup")" >SHA256SUMS)
 say "$(cat build/windows/SHA256SUMS)"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Packs the Windows zip as a user gets it and checks it: one top folder holding a stripped 64-bit
-# window program that needs no DLL beyond Windows' own, the data files as in data/, the README,
-# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in but
-# none of Qt Test's, each text named *.txt with Windows line ends; and no file of it names a path
-# of the building machine.
+# The Windows zip as a user gets it: one top folder holding a stripped 64-bit window program that
+# needs no DLL beyond Windows' own, the data files as in data/, the README, Tarnvik's licence,
+# Qt's licences and notice, and the licence texts of the parts Qt builds in but none of Qt Test's,
+# each text named *.txt with Windows line ends; and no file of it names a path of the building
+# machine.
+# Usage: tests/windows/zip_contents_test.sh ZIP SOURCE_DIR OBJDUMP QT_PREFIX
 set -euo pipefail
-build_dir="$1"
+zip=$(realpath "$1")
 source_dir="$2"
 objdump="$3"
 qt_prefix="$4"
@@ -14,8 +15,6 @@ make_scratch
 work=$SCRATCH
 fail() { echo "zip: $*"; exit 1; }
 
-cpack -G ZIP --config "$build_dir/CPackConfig.cmake" -B "$work/out" >/dev/null
-zip=$(windows_zip "$work/out")
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip")
 top=$(ls "$work/unpacked")
@@ -44,7 +43,7 @@ done <<<"$dlls"
 echo "$dlls" | grep -qx 'kernel32.dll' || fail "imports no kernel32.dll: $dlls"
 # No path of the building machine, in either of the encodings that programs store text in, as a
 # whole path: not a part of a longer name, as /src is of Qt's own qtbase/src/widgets.
-for path in "$source_dir" "$build_dir" "$qt_prefix" "$HOME"; do
+for path in "$source_dir" "$(dirname "$zip")" "$qt_prefix" "$HOME"; do
     pattern="(^|[^[:alnum:]._/-])$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$path")(\$|[^[:alnum:]._-])"
     for encoding in s l; do
         found=$(find . -type f -exec strings -a -e $encoding --print-file-name {} + |
