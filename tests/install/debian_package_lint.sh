@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The .deb as a Debian maintainer checks it: packs the build folder given with cpack (or takes
-# the .deb given instead), then lintian with no error or warning, its manual page without a
+# the .deb given instead, or the one that TARNVIK_PACKAGE names, as published), then lintian with no error or warning, its manual page without a
 # warning from man, its changelog at the package's version, its metainfo with screenshots and no
 # note but the pedantic one, and an installed size under 1 MiB.
 set -euo pipefail
@@ -12,10 +12,11 @@ fail() {
     exit 1
 }
 
-if [[ $1 == *.deb ]]; then
-    cp "$1" "$work/"
+package=${TARNVIK_PACKAGE:-$1}
+if [[ $package == *.deb ]]; then
+    cp "$package" "$work/"
 else
-    (cd "$1" && cpack -G DEB -B "$work" >/dev/null)
+    (cd "$package" && cpack -G DEB -B "$work" >/dev/null)
 fi
 deb=$(ls "$work"/tarnvik_*.deb)
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The package route as the README gives it: builds the .deb with cpack (or takes the .deb
-# given instead of a build folder, such as one built on another Debian release), installs it
+# given instead of a build folder, or the one that TARNVIK_PACKAGE names, such as one built on
+# another Debian release), installs it
 # with apt, starts the installed tarnvik from another directory on a virtual X server, and
 # removes it.
 # It changes the system, so it runs only as root (as CI does) and where no tarnvik package is
 # installed already; elsewhere it reports itself skipped.
 set -euo pipefail
-build_dir="$1"
+package=${TARNVIK_PACKAGE:-$1}
 skip=77
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: installing a package needs root"
@@ -22,10 +23,10 @@ make_scratch
 work=$SCRATCH
 
 mkdir "$work/out"
-if [[ $build_dir == *.deb ]]; then
-    cp "$build_dir" "$work/out/"
+if [[ $package == *.deb ]]; then
+    cp "$package" "$work/out/"
 else
-    (cd "$build_dir" && cpack -G DEB -B "$work/out" >/dev/null)
+    (cd "$package" && cpack -G DEB -B "$work/out" >/dev/null)
 fi
 deb=$(ls "$work"/out/tarnvik_*_amd64.deb)
 # apt reads a local package as its unprivileged user; the scratch folder is root's alone.
