@@ -399,8 +399,7 @@ private Q_SLOTS:
     void tabbingIntoTheEmptyValueFieldTellsOfNoSelection()
     {
         OpenedWindow opened;
-        opened.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+        QVERIFY(opened.activate());
         opened.widget("rbResistor")->setFocus(Qt::TabFocusReason);
         // Qt tells screen readers of each selection change, before it tells them of the focus,
         // and they then move their focus without a word.
@@ -473,8 +472,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, said);
         OpenedWindow opened;
-        opened.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+        QVERIFY(opened.activate());
         if (determine)
             QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
         opened.widget(focus.constData())->setFocus(Qt::TabFocusReason);
@@ -508,8 +506,7 @@ private Q_SLOTS:
             QCOMPARE(watch.said.back(),
                 u"Tarnvik Help\nRead the help line by line with the arrow keys; Escape closes it."_s);
             QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("memoHelp"));
-            opened.window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(opened.window.get()));
+            QVERIFY(opened.activate());
             Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
             QVERIFY(!help.isVisible());
         }

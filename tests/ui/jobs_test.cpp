@@ -14,119 +14,133 @@
 
 using namespace Qt::StringLiterals;
 
-class JobsTest : public OpenedWindowTest
+class JobsTest : public QObject
 {
     Q_OBJECT
 
 private:
-    QList<QColor> shownRings(const char* prefix) const { return m_opened->shownRings(prefix); }
-    void press(const char* name, Qt::MouseButton button = Qt::LeftButton)
+    static void press(
+        const OpenedWindow& opened, const char* name, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseClick(widget(name), button);
+        QTest::mouseClick(opened.widget(name), button);
     }
 
 private Q_SLOTS:
     void findPaintsTheResultRings()
     {
-        QTest::keyClicks(widget("edResistance"), QStringLiteral("4,6"));
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("4,6"));
         // From "-----" three steps up is "  5%".
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(widget("cbTolerance"), Qt::Key_Up);
-        press("btGo");
-        QCOMPARE(lines(),
+            QTest::keyClick(opened.widget("cbTolerance"), Qt::Key_Up);
+        press(opened, "btGo");
+        QCOMPARE(opened.lines(),
             QStringList({ u" Resistance = 4,6 k\u03A9"_s,
                 u" Nearest standard resistance = 4,7 k\u03A9"_s }));
-        QCOMPARE(shownRings("shRRing"),
+        QCOMPARE(opened.shownRings("shRRing"),
             QList<QColor>({ Shown("yellow"), Shown("violet"), Shown("red"), Shown("gold") }));
-        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("edResistance"));
     }
 
     void findWarnsAndGoesOn()
     {
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         BoxAnswerer boxes({ QMessageBox::Ok });
-        QTest::keyClicks(widget("edResistance"), QStringLiteral("150"));
-        QTest::keyClick(widget("cbUResistance"), Qt::Key_End);
-        press("btGo");
+        QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("150"));
+        QTest::keyClick(opened.widget("cbUResistance"), Qt::Key_End);
+        press(opened, "btGo");
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Resistance out of range"));
         QCOMPARE(boxes.seen[0].text, u"Largest standard resistor = 91 G\u03A9!"_s);
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.seen[0].buttons, QMessageBox::Ok);
-        QCOMPARE(lines().last(), u" Nearest standard resistance = 91 G\u03A9"_s);
+        QCOMPARE(opened.lines().last(), u" Nearest standard resistance = 91 G\u03A9"_s);
     }
 
     void goWithAnEmptyEntryRefusesIt()
     {
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         BoxAnswerer boxes({ QMessageBox::Ok });
-        press("btGo");
+        press(opened, "btGo");
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid resistance"));
         QCOMPARE(boxes.seen[0].text, QStringLiteral("Resistance must have positive value!"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
-        QCOMPARE(lines(), QStringList({ QString() }));
+        QCOMPARE(opened.lines(), QStringList({ QString() }));
         // The window holds the focus for the edit until it is active again after the box.
-        QCOMPARE(m_window->focusWidget(), widget("edResistance"));
+        QCOMPARE(opened.window->focusWidget(), opened.widget("edResistance"));
     }
 
     void determineDecodesPressedSquares()
     {
-        press("rbResistance");
-        press("shYellow");
-        press("shViolet", Qt::RightButton);
-        press("shRed", Qt::MiddleButton);
-        press("shGold");
-        press("shBlue"); // a fifth colour is ignored
-        QCOMPARE(RingsTaken(m_window), 4);
-        QCOMPARE(shownRings("shRing"),
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        press(opened, "rbResistance");
+        press(opened, "shYellow");
+        press(opened, "shViolet", Qt::RightButton);
+        press(opened, "shRed", Qt::MiddleButton);
+        press(opened, "shGold");
+        press(opened, "shBlue"); // a fifth colour is ignored
+        QCOMPARE(RingsTaken(opened.window.get()), 4);
+        QCOMPARE(opened.shownRings("shRing"),
             QList<QColor>({ Shown("yellow"), Shown("violet"), Shown("red"), Shown("gold") }));
-        press("btGo");
-        QCOMPARE(lines(),
+        press(opened, "btGo");
+        QCOMPARE(opened.lines(),
             QStringList({ " 1st ring = yellow; 1st digit value = 4",
                 " 2nd ring = violet; 2nd digit value = 7", " 3rd ring = red; multiplier = 100",
                 " 4th ring = gold; tolerance = 5%", "", u" Resistance = 4,7 k\u03A9"_s }));
-        QVERIFY(!widget("Shape4")->isVisible());
-        QVERIFY(!widget("shRRing1")->isVisible());
-        QCOMPARE(RingsTaken(m_window), 0);
+        QVERIFY(!opened.widget("Shape4")->isVisible());
+        QVERIFY(!opened.widget("shRRing1")->isVisible());
+        QCOMPARE(RingsTaken(opened.window.get()), 0);
     }
 
     void clearRefusalAndReset()
     {
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         BoxAnswerer boxes({ QMessageBox::Ok });
-        press("rbResistance");
-        press("shBrown");
-        press("shBlack");
-        press("btClear");
-        QCOMPARE(shownRings("shRing"), QList<QColor>({ Shown("brown"), kBody, kBody, kBody }));
-        press("shBlack");
-        press("shRed");
-        press("shWhite");
+        press(opened, "rbResistance");
+        press(opened, "shBrown");
+        press(opened, "shBlack");
+        press(opened, "btClear");
+        QCOMPARE(
+            opened.shownRings("shRing"), QList<QColor>({ Shown("brown"), kBody, kBody, kBody }));
+        press(opened, "shBlack");
+        press(opened, "shRed");
+        press(opened, "shWhite");
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid color"));
         QCOMPARE(boxes.seen[0].text, QStringLiteral("white is n/a for 4th ring!"));
-        QCOMPARE(shownColor("shRing4"), kBody);
-        QCOMPARE(RingsTaken(m_window), 3);
-        press("btReset");
-        QCOMPARE(shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
-        QCOMPARE(RingsTaken(m_window), 0);
+        QCOMPARE(ShownColor(opened.widget("shRing4")), kBody);
+        QCOMPARE(RingsTaken(opened.window.get()), 3);
+        press(opened, "btReset");
+        QCOMPARE(opened.shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(RingsTaken(opened.window.get()), 0);
     }
 
     void findAfterRingsEmptiesThemAndShowsTheResistor()
     {
-        press("rbResistance");
-        press("shBrown");
-        press("shBlack");
-        press("shRed");
-        press("btGo");
-        QVERIFY(!widget("Shape4")->isVisible());
-        press("rbResistor");
-        QTest::keyClicks(widget("edResistance"), QStringLiteral("2200"));
-        QTest::keyClick(widget("cbUResistance"), Qt::Key_Home);
-        press("btGo");
-        QVERIFY(widget("Shape4")->isVisible());
-        QVERIFY(widget("shRRing3")->isVisible());
-        QCOMPARE(shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
-        QCOMPARE(lines().last(), u" Nearest standard resistance = 2200 \u03A9 = 2,2 k\u03A9"_s);
-        QCOMPARE(shownRings("shRRing"),
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        press(opened, "rbResistance");
+        press(opened, "shBrown");
+        press(opened, "shBlack");
+        press(opened, "shRed");
+        press(opened, "btGo");
+        QVERIFY(!opened.widget("Shape4")->isVisible());
+        press(opened, "rbResistor");
+        QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("2200"));
+        QTest::keyClick(opened.widget("cbUResistance"), Qt::Key_Home);
+        press(opened, "btGo");
+        QVERIFY(opened.widget("Shape4")->isVisible());
+        QVERIFY(opened.widget("shRRing3")->isVisible());
+        QCOMPARE(opened.shownRings("shRing"), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(
+            opened.lines().last(), u" Nearest standard resistance = 2200 \u03A9 = 2,2 k\u03A9"_s);
+        QCOMPARE(opened.shownRings("shRRing"),
             QList<QColor>({ Shown("red"), Shown("red"), Shown("red"), kBody }));
     }
 
@@ -144,15 +158,17 @@ private Q_SLOTS:
     void noEntryBringsUpTheErrorReport()
     {
         QFETCH(QString, entry);
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         BoxAnswerer boxes({ QMessageBox::Ok });
-        QTest::keyClicks(widget("edResistance"), entry);
-        press("btGo");
+        QTest::keyClicks(opened.widget("edResistance"), entry);
+        press(opened, "btGo");
         // A refusal or a range warning, never the error report.
         const QStringList answers { "Invalid resistance", "Resistance out of range" };
         for (const SeenBox& box : boxes.seen)
             QVERIFY2(answers.contains(box.caption), qPrintable(box.caption));
-        QVERIFY(!lines().join(u'\n').contains(u"Inf"));
-        QVERIFY(!lines().join(u'\n').contains(u"Nan"));
+        QVERIFY(!opened.lines().join(u'\n').contains(u"Inf"));
+        QVERIFY(!opened.lines().join(u'\n').contains(u"Nan"));
     }
 };
 

@@ -31,13 +31,19 @@ const QColor kBrown = Shown("brown");
 
 } // namespace
 
-class KeyboardTest : public OpenedWindowTest
+class KeyboardTest : public QObject
 {
     Q_OBJECT
 
 private:
-    QColor shownRing(int ring) const { return ShownInputRings(m_window)[ring - 1]; }
-    QList<QColor> shownRings() const { return ShownInputRings(m_window); }
+    static QColor shownRing(const OpenedWindow& opened, int ring)
+    {
+        return ShownInputRings(opened.window.get())[ring - 1];
+    }
+    static QList<QColor> shownRings(const OpenedWindow& opened)
+    {
+        return ShownInputRings(opened.window.get());
+    }
     // Keys go to the focus widget, as a person's typing does, and what a key queued runs before
     // the next, as between a person's keys.
     static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -45,16 +51,16 @@ private:
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
-    void focusOn(const char* name)
+    static void focusOn(const OpenedWindow& opened, const char* name)
     {
-        widget(name)->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), widget(name));
+        opened.widget(name)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), opened.widget(name));
     }
-    void determineMode()
+    static void determineMode(const OpenedWindow& opened)
     {
-        focusOn("rbResistor");
+        focusOn(opened, "rbResistor");
         type(Qt::Key_Down); // the arrow keys move the check between the two radio buttons
-        QVERIFY(widget("rbResistance")->property("checked").toBool());
+        QVERIFY(opened.widget("rbResistance")->property("checked").toBool());
     }
 
     // A help text of 140 numbered lines and a last one.
@@ -66,9 +72,9 @@ private:
         return text + "KEYBOARD";
     }
     // The long help text, opened by F1; true once its window is active.
-    bool openLongHelp(TfHelp& help)
+    static bool openLongHelp(const OpenedWindow& opened, TfHelp& help)
     {
-        m_opened->dir.write("help.txt", longHelpText());
+        opened.dir.write("help.txt", longHelpText());
         type(Qt::Key_F1);
         help.activateWindow();
         return QTest::qWaitForWindowActive(&help);
@@ -97,72 +103,79 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, focus);
         QFETCH(bool, keypad);
-        determineMode();
-        focusOn(focus.constData());
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        determineMode(opened);
+        focusOn(opened, focus.constData());
         for (const PaletteKey& palette : kPaletteKeys) {
             const bool digit = palette.key <= Qt::Key_9;
             type(palette.key, keypad && digit ? Qt::KeypadModifier : Qt::NoModifier);
-            QCOMPARE(shownRing(1), shownColor(palette.square));
-            QCOMPARE(RingsTaken(m_window), 1);
+            QCOMPARE(shownRing(opened, 1), ShownColor(opened.widget(palette.square)));
+            QCOMPARE(RingsTaken(opened.window.get()), 1);
             type(Qt::Key_Backspace);
-            QCOMPARE(shownRing(1), kBody);
-            QCOMPARE(RingsTaken(m_window), 0);
+            QCOMPARE(shownRing(opened, 1), kBody);
+            QCOMPARE(RingsTaken(opened.window.get()), 0);
         }
-        QCOMPARE(QApplication::focusWidget(), widget(focus.constData()));
+        QCOMPARE(QApplication::focusWidget(), opened.widget(focus.constData()));
     }
 
     // A screen reader may check a radio button without moving the focus there; Tab then visits
     // the checked one and passes the other by.
     void tabVisitsTheRadioButtonCheckedWithoutTheFocus()
     {
-        focusOn("cbUResistance");
-        qobject_cast<QRadioButton*>(widget("rbResistance"))->setChecked(true);
-        QCOMPARE(QApplication::focusWidget(), widget("cbUResistance"));
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        focusOn(opened, "cbUResistance");
+        qobject_cast<QRadioButton*>(opened.widget("rbResistance"))->setChecked(true);
+        QCOMPARE(QApplication::focusWidget(), opened.widget("cbUResistance"));
         type(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), widget("rbResistance"));
-        focusOn("btReset");
+        QCOMPARE(QApplication::focusWidget(), opened.widget("rbResistance"));
+        focusOn(opened, "btReset");
         type(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("edResistance"));
     }
 
     void determineJobByKeysAlone()
     {
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         BoxAnswerer boxes({ QMessageBox::Ok });
-        determineMode();
+        determineMode(opened);
         for (Qt::Key key : { Qt::Key_4, Qt::Key_7, Qt::Key_2, Qt::Key_5 })
             type(key);
         // Green has no tolerance meaning, exactly as a press on its square.
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Invalid color"));
         QCOMPARE(boxes.seen[0].text, QStringLiteral("green is n/a for 4th ring!"));
-        QCOMPARE(RingsTaken(m_window), 3);
+        QCOMPARE(RingsTaken(opened.window.get()), 3);
         // A window manager activates the window again after the box; here the test does.
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        QCOMPARE(QApplication::focusWidget(), widget("rbResistance"));
+        QVERIFY(opened.activate());
+        QCOMPARE(QApplication::focusWidget(), opened.widget("rbResistance"));
         type(Qt::Key_G);
         type(Qt::Key_S); // a fifth colour is ignored
-        QCOMPARE(shownRings(), QList<QColor>({ kYellow, kViolet, kRed, kGold }));
+        QCOMPARE(shownRings(opened), QList<QColor>({ kYellow, kViolet, kRed, kGold }));
         // Tab from the radio button reaches Go after Clear; Space presses it.
         type(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), widget("btClear"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("btClear"));
         type(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), widget("btGo"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("btGo"));
         type(Qt::Key_Space);
-        QCOMPARE(lines().last(), u" Resistance = 4,7 k\u03A9"_s);
-        QCOMPARE(lines().size(), 6);
+        QCOMPARE(opened.lines().last(), u" Resistance = 4,7 k\u03A9"_s);
+        QCOMPARE(opened.lines().size(), 6);
     }
 
     void keysDoNothingInTheFindMode()
     {
-        focusOn("btGo");
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        focusOn(opened, "btGo");
         for (const PaletteKey& palette : kPaletteKeys)
             type(palette.key);
         type(Qt::Key_Backspace);
-        QCOMPARE(shownRings(), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(shownRings(opened), QList<QColor>({ kBody, kBody, kBody, kBody }));
         // Nothing was counted either: in the determine mode the next press paints the first ring.
-        determineMode();
-        QCOMPARE(RingsTaken(m_window), 0);
+        determineMode(opened);
+        QCOMPARE(RingsTaken(opened.window.get()), 0);
     }
 
     // As in any drop-down, a letter or digit picks the next item that starts with it.
@@ -189,15 +202,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, dropDown);
         QFETCH(QList<int>, keys);
         QFETCH(QString, item);
-        determineMode();
-        focusOn(dropDown.constData());
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        determineMode(opened);
+        focusOn(opened, dropDown.constData());
         for (int key : keys)
             type(Qt::Key(key));
-        QCOMPARE(widget(dropDown.constData())->property("currentText").toString(), item);
+        QCOMPARE(opened.widget(dropDown.constData())->property("currentText").toString(), item);
         // The palette keys paint nothing there.
-        QCOMPARE(shownRings(), QList<QColor>({ kBody, kBody, kBody, kBody }));
-        QCOMPARE(RingsTaken(m_window), 0);
-        QCOMPARE(QApplication::focusWidget(), widget(dropDown.constData()));
+        QCOMPARE(shownRings(opened), QList<QColor>({ kBody, kBody, kBody, kBody }));
+        QCOMPARE(RingsTaken(opened.window.get()), 0);
+        QCOMPARE(QApplication::focusWidget(), opened.widget(dropDown.constData()));
     }
 
     void theValueFieldKeepsItsKeys_data()
@@ -209,61 +224,67 @@ private Q_SLOTS:
     void theValueFieldKeepsItsKeys()
     {
         QFETCH(bool, determine);
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         if (determine) {
-            determineMode();
+            determineMode(opened);
             type(Qt::Key_1);
         }
-        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QTest::mouseClick(opened.widget("edResistance"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), opened.widget("edResistance"));
         for (Qt::Key key : { Qt::Key_4, Qt::Key_G, Qt::Key_9, Qt::Key_S, Qt::Key_Backspace,
                  Qt::Key_Comma, Qt::Key_7 })
             type(key);
-        QTest::keyClick(widget("edResistance"), Qt::Key_0, Qt::KeypadModifier);
-        QCOMPARE(widget("edResistance")->property("text").toString(), QStringLiteral("4g9,70"));
+        QTest::keyClick(opened.widget("edResistance"), Qt::Key_0, Qt::KeypadModifier);
+        QCOMPARE(
+            opened.widget("edResistance")->property("text").toString(), QStringLiteral("4g9,70"));
         const QColor first = determine ? kBrown : kBody;
-        QCOMPARE(shownRings(), QList<QColor>({ first, kBody, kBody, kBody }));
+        QCOMPARE(shownRings(opened), QList<QColor>({ first, kBody, kBody, kBody }));
         if (!determine)
-            determineMode();
-        QCOMPARE(RingsTaken(m_window), determine ? 1 : 0);
+            determineMode(opened);
+        QCOMPARE(RingsTaken(opened.window.get()), determine ? 1 : 0);
     }
 
     void findJobByKeysAlone()
     {
-        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        QTest::mouseClick(opened.widget("edResistance"), Qt::LeftButton);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("96"));
         type(Qt::Key_Tab); // the unit
         type(Qt::Key_Home);
         for (int i = 0; i < 3; ++i)
             type(Qt::Key_Tab); // past Clear and Go to the tolerance
-        QCOMPARE(QApplication::focusWidget(), widget("cbTolerance"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("cbTolerance"));
         for (int i = 0; i < 3; ++i)
             type(Qt::Key_Up);
         type(Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), widget("btGo"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("btGo"));
         type(Qt::Key_Space);
-        QCOMPARE(lines(),
+        QCOMPARE(opened.lines(),
             QStringList(
                 { u" Resistance = 96 \u03A9"_s, u" Nearest standard resistance = 100 \u03A9"_s }));
-        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("edResistance"));
     }
 
     void f1TogglesTheHelpWindowFromAnywhere()
     {
-        m_opened->dir.write("help.txt", "Help text\n");
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        opened.dir.write("help.txt", "Help text\n");
         TfHelp help;
-        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        QTest::mouseClick(opened.widget("edResistance"), Qt::LeftButton);
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
         help.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&help));
         type(Qt::Key_F1);
         QVERIFY(!help.isVisible());
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        focusOn("btReset");
+        QVERIFY(opened.activate());
+        focusOn(opened, "btReset");
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
-        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+        QCOMPARE(opened.widget("edResistance")->property("text").toString(), QString());
     }
 
     // Return and Enter press the focused button exactly as Space does: the same results, rings
@@ -297,24 +318,21 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         const auto press = [&](Qt::Key pressKey, Qt::KeyboardModifiers pressModifiers) {
-            m_opened.reset();
-            m_opened = std::make_unique<OpenedWindow>();
-            m_window = m_opened->window.get();
-            m_window->activateWindow();
-            if (!QTest::qWaitForWindowActive(m_window))
+            OpenedWindow opened;
+            if (!opened.activate())
                 return QStringList { "the window is not active" };
             if (determine) {
-                determineMode();
+                determineMode(opened);
                 for (Qt::Key colour : { Qt::Key_4, Qt::Key_7, Qt::Key_2 })
                     type(colour);
             } else {
-                QTest::keyClicks(widget("edResistance"), QStringLiteral("4,6"));
+                QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("4,6"));
             }
-            focusOn(button.constData());
+            focusOn(opened, button.constData());
             type(pressKey, pressModifiers);
-            QStringList outcome = lines();
+            QStringList outcome = opened.lines();
             outcome << QApplication::focusWidget()->objectName();
-            for (const QColor& colour : shownRings() + m_opened->shownRings("shRRing"))
+            for (const QColor& colour : shownRings(opened) + opened.shownRings("shRRing"))
                 outcome << colour.name();
             return outcome;
         };
@@ -339,10 +357,12 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        determineMode();
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        determineMode(opened);
         for (Qt::Key colour : { Qt::Key_4, Qt::Key_7, Qt::Key_2 })
             type(colour);
-        focusOn("btClear");
+        focusOn(opened, "btClear");
         for (bool repeat : { false, true, true }) {
             QKeyEvent held(
                 QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), u"\r"_s, repeat);
@@ -350,7 +370,7 @@ private Q_SLOTS:
         }
         QTest::keyRelease(
             QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(shownRings(), QList<QColor>({ kYellow, kViolet, kBody, kBody }));
+        QCOMPARE(shownRings(opened), QList<QColor>({ kYellow, kViolet, kBody, kBody }));
     }
 
     void enterInTheValueFieldPressesGo_data()
@@ -364,16 +384,18 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        QTest::mouseClick(opened.widget("edResistance"), Qt::LeftButton);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4,6"));
         type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(lines(),
+        QCOMPARE(opened.lines(),
             QStringList({ u" Resistance = 4,6 k\u03A9"_s,
                 u" Nearest standard resistance = 4,7 k\u03A9"_s }));
-        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("edResistance"));
         // An empty field answers as Go! does.
         BoxAnswerer invalid({ QMessageBox::Ok });
-        widget("edResistance")->setProperty("text", QString());
+        opened.widget("edResistance")->setProperty("text", QString());
         type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(invalid.seen.size(), 1);
         QCOMPARE(invalid.seen[0].caption, QStringLiteral("Invalid resistance"));
@@ -383,15 +405,17 @@ private Q_SLOTS:
     void altAndTheFirstLetterOpenTheMenus()
     {
         QFETCH(QByteArray, focus);
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         for (const auto& [key, menu] :
             { std::pair { Qt::Key_F, "mMenuFile" }, std::pair { Qt::Key_H, "mMenuHelp" } }) {
-            focusOn(focus.constData());
+            focusOn(opened, focus.constData());
             type(key, Qt::AltModifier);
-            QTRY_COMPARE(QApplication::activePopupWidget(), m_window->findChild<QMenu*>(menu));
+            QTRY_COMPARE(QApplication::activePopupWidget(), opened.window->findChild<QMenu*>(menu));
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
-        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+        QCOMPARE(opened.widget("edResistance")->property("text").toString(), QString());
     }
 
     // In an open menu, Right and Left go to the other menu, at its first item, and the first
@@ -400,30 +424,32 @@ private Q_SLOTS:
     void openMenusAreWalkedAndChosenByKey()
     {
         QFETCH(QByteArray, focus);
-        auto* file = m_window->findChild<QMenu*>("mMenuFile");
-        auto* help = m_window->findChild<QMenu*>("mMenuHelp");
-        auto* about = m_window->findChild<QWidget*>("pAbout");
-        focusOn(focus.constData());
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        auto* file = opened.window->findChild<QMenu*>("mMenuFile");
+        auto* help = opened.window->findChild<QMenu*>("mMenuHelp");
+        auto* about = opened.window->findChild<QWidget*>("pAbout");
+        focusOn(opened, focus.constData());
         type(Qt::Key_F10);
         QTRY_COMPARE(QApplication::activePopupWidget(), file);
         QTest::keyClick(file, Qt::Key_Right);
         QTRY_COMPARE(QApplication::activePopupWidget(), help);
-        QCOMPARE(help->activeAction(), m_window->findChild<QAction*>("mMenuHelpHelp"));
+        QCOMPARE(help->activeAction(), opened.window->findChild<QAction*>("mMenuHelpHelp"));
         QTest::keyClick(help, Qt::Key_Left);
         QTRY_COMPARE(QApplication::activePopupWidget(), file);
-        QCOMPARE(file->activeAction(), m_window->findChild<QAction*>("mMenuFileExit"));
+        QCOMPARE(file->activeAction(), opened.window->findChild<QAction*>("mMenuFileExit"));
         QTest::keyClick(file, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         // Escape leaves the menu bar; a second one, the menus.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_COMPARE(QApplication::focusWidget(), widget(focus.constData()));
+        QTRY_COMPARE(QApplication::focusWidget(), opened.widget(focus.constData()));
 
         type(Qt::Key_H, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), help);
         QTest::keyClick(help, Qt::Key_A);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(about->isVisible());
-        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+        QCOMPARE(opened.widget("edResistance")->property("text").toString(), QString());
     }
 
     // Each menu opens with its first item active, so that Return chooses it, and Down the next.
@@ -431,18 +457,19 @@ private Q_SLOTS:
     void theHelpMenuOpensAtItsFirstItem()
     {
         QFETCH(QByteArray, focus);
-        m_opened->dir.write("help.txt", "Help text\n");
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        opened.dir.write("help.txt", "Help text\n");
         TfHelp help;
-        auto* about = m_window->findChild<QWidget*>("pAbout");
-        focusOn(focus.constData());
+        auto* about = opened.window->findChild<QWidget*>("pAbout");
+        focusOn(opened, focus.constData());
         type(Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
         QTRY_VERIFY(help.isVisible());
         QVERIFY(!about->isVisible());
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        focusOn(focus.constData());
+        QVERIFY(opened.activate());
+        focusOn(opened, focus.constData());
         type(Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
@@ -450,23 +477,26 @@ private Q_SLOTS:
         QVERIFY(about->isVisible());
         QVERIFY(help.isVisible());
         // The Help item shows its key.
-        QCOMPARE(
-            m_window->findChild<QAction*>("mMenuHelpHelp")->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+        QCOMPARE(opened.window->findChild<QAction*>("mMenuHelpHelp")->shortcut(),
+            QKeySequence(Qt::Key_F1));
+        QCOMPARE(opened.widget("edResistance")->property("text").toString(), QString());
     }
 
     void f10OpensTheFileMenuAtItsFirstItem_data() { addMenuKeyFocusRows(); }
     void f10OpensTheFileMenuAtItsFirstItem()
     {
         QFETCH(QByteArray, focus);
-        focusOn(focus.constData());
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        focusOn(opened, focus.constData());
         type(Qt::Key_F10);
-        QTRY_COMPARE(QApplication::activePopupWidget(), m_window->findChild<QMenu*>("mMenuFile"));
-        QCOMPARE(m_window->findChild<QMenu*>("mMenuFile")->activeAction(),
-            m_window->findChild<QAction*>("mMenuFileExit"));
+        QTRY_COMPARE(
+            QApplication::activePopupWidget(), opened.window->findChild<QMenu*>("mMenuFile"));
+        QCOMPARE(opened.window->findChild<QMenu*>("mMenuFile")->activeAction(),
+            opened.window->findChild<QAction*>("mMenuFileExit"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(widget("edResistance")->property("text").toString(), QString());
+        QCOMPARE(opened.widget("edResistance")->property("text").toString(), QString());
     }
 
     void escapeClosesTheHelpWindow_data()
@@ -485,7 +515,9 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QByteArray, focus);
-        m_opened->dir.write("help.txt", "Help text\n");
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        opened.dir.write("help.txt", "Help text\n");
         TfHelp help;
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
@@ -495,8 +527,7 @@ private Q_SLOTS:
         type(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!help.isVisible());
         // F1 opens it again.
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QVERIFY(opened.activate());
         type(Qt::Key_F1);
         QVERIFY(help.isVisible());
     }
@@ -504,8 +535,10 @@ private Q_SLOTS:
     // The text is no tab stop, so the scrolling keys scroll it from the Close button too.
     void theHelpScrollsByKeyboardFromClose()
     {
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         TfHelp help;
-        QVERIFY(openLongHelp(help));
+        QVERIFY(openLongHelp(opened, help));
         auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
         QCOMPARE(memo->focusPolicy(), Qt::ClickFocus);
         help.findChild<QWidget*>("btClose")->setFocus(Qt::MouseFocusReason);
@@ -541,8 +574,10 @@ private Q_SLOTS:
     // a text move, scrolling as it leaves the view; Tab still reaches only Close.
     void theHelpTextIsReadFromItsCaret()
     {
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
         TfHelp help;
-        QVERIFY(openLongHelp(help));
+        QVERIFY(openLongHelp(opened, help));
         auto* memo = help.findChild<QPlainTextEdit*>("memoHelp");
         QCOMPARE(QApplication::focusWidget(), memo);
         const auto caretLine = [memo] { return memo->textCursor().block().text(); };
@@ -572,9 +607,11 @@ private Q_SLOTS:
 
     void escapeHidesTheAboutNotice()
     {
-        auto* notice = m_window->findChild<QWidget*>("pAbout");
-        auto* about = m_window->findChild<QAction*>("mMenuHelpAbout");
-        QTest::mouseClick(widget("edResistance"), Qt::LeftButton);
+        OpenedWindow opened;
+        QVERIFY(opened.activate());
+        auto* notice = opened.window->findChild<QWidget*>("pAbout");
+        auto* about = opened.window->findChild<QAction*>("mMenuHelpAbout");
+        QTest::mouseClick(opened.widget("edResistance"), Qt::LeftButton);
         about->trigger();
         QVERIFY(notice->isVisible());
         type(Qt::Key_Escape); // the focus is in the main window
@@ -583,7 +620,7 @@ private Q_SLOTS:
         QVERIFY(notice->isVisible());
         QTest::keyClick(notice, Qt::Key_Escape); // the notice has the focus
         QVERIFY(!notice->isVisible());
-        QCOMPARE(QApplication::focusWidget(), widget("edResistance"));
+        QCOMPARE(QApplication::focusWidget(), opened.widget("edResistance"));
     }
 };
 

@@ -332,8 +332,7 @@ private Q_SLOTS:
     {
         OpenedWindow opened;
         TfResistors& window = *opened.window;
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(opened.activate());
         window.findChild<QWidget*>("rbResistor")->setFocus();
         const auto visit = [&](int steps) {
             QStringList names;

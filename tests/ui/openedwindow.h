@@ -26,6 +26,13 @@ struct OpenedWindow
         window = std::make_unique<TfResistors>();
         window->show();
     }
+    // Keys and focus go to the active window only, so a test that types or follows the focus
+    // has the window activated first; true once it is active.
+    bool activate()
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
     QWidget* widget(const char* name) const { return window->findChild<QWidget*>(name); }
     QStringList lines() const
     {
@@ -102,27 +109,3 @@ inline int RingsTaken(const QWidget* window)
     }
     return -1;
 }
-
-// A test whose every function starts on a fresh main window, active as a person finds it.
-class OpenedWindowTest : public QObject
-{
-    Q_OBJECT
-
-protected:
-    QWidget* widget(const char* name) const { return m_opened->widget(name); }
-    QStringList lines() const { return m_opened->lines(); }
-    QColor shownColor(const char* name) const { return ShownColor(widget(name)); }
-
-    std::unique_ptr<OpenedWindow> m_opened;
-    TfResistors* m_window = nullptr;
-
-private Q_SLOTS:
-    void init()
-    {
-        m_opened = std::make_unique<OpenedWindow>();
-        m_window = m_opened->window.get();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-    }
-    void cleanup() { m_opened.reset(); }
-};
