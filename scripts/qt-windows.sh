@@ -28,10 +28,9 @@ fixed_path_options() {
 }
 # Tablet support is off because Debian's tarball lacks src/3rdparty/wintab; direct2d stays on,
 # since the DirectWrite font database is built with it. Qt is optimised for size, which makes
-# tarnvik.exe smaller without slowing its start (docs/windows.md has the figures), and built as
-# a unity build, which compiles it in half the time.
+# tarnvik.exe smaller without slowing its start (docs/windows.md has the figures).
 options=(-release -static -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr
-    -nomake examples -nomake tests -optimize-size -unity-build
+    -nomake examples -nomake tests -optimize-size
     -no-opengl -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype)
