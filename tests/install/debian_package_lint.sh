@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The .deb as a Debian maintainer checks it: packs the build folder given with cpack (or takes
-# the .deb given instead, or the one that TARNVIK_PACKAGE names, as published), then lintian with no error or warning, its manual page without a
-# warning from man, its changelog at the package's version, its metainfo with screenshots and no
-# note but the pedantic one, and an installed size under 1 MiB.
+# the .deb given instead, or the one that TARNVIK_PACKAGE names, as published), then lintian
+# with no error or warning, its manual page without a warning from man, its changelog at the
+# package's version, its metainfo with screenshots and no note but the pedantic one, and an
+# installed size under 1 MiB.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 make_scratch

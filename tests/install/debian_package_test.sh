@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The package route as the README gives it: builds the .deb with cpack (or takes the .deb
 # given instead of a build folder, or the one that TARNVIK_PACKAGE names, such as one built on
-# another Debian release), installs it
-# with apt, starts the installed tarnvik from another directory on a virtual X server, and
-# removes it.
+# another Debian release), installs it with apt, starts the installed tarnvik from another
+# directory on a virtual X server, and removes it.
 # It changes the system, so it runs only as root (as CI does) and where no tarnvik package is
 # installed already; elsewhere it reports itself skipped.
 set -euo pipefail
