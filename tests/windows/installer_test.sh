@@ -20,6 +20,17 @@ mkdir "$HOME"
 start_virtual_display "$work"
 # settle: waits, bounded, until every program of the prefix has ended.
 settle() { timeout 120 "$wine_server" -w || fail "wine did not settle"; }
+# asked PID TITLE: ASKED, the id of the window that the program PID shows with that title, once
+# it shows; else a failure that tells whether the program still runs.
+asked() {
+    ASKED=$(wait_for_window "$2" 300) && return 0
+    if kill -0 "$1" 2>/dev/null; then
+        fail "no window '$2' within 30 s; the program still runs"
+    fi
+    local status=0
+    wait "$1" || status=$?
+    fail "no window '$2': the program ended with $status"
+}
 run() { timeout 120 "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 unix() { "$wine" winepath -u "$1" 2>/dev/null; }
 timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
@@ -36,12 +47,14 @@ zipped="$work/zip/$(basename "$zip" .zip)"
 
 # trace FILE: what the installer may touch, as a list of paths under the user's profile and the
 # current user's registry, to compare before and after; without the temporary folder, where the
-# uninstaller runs from a copy that Windows removes at the next start, and wine's own settings.
+# uninstaller runs from a copy that Windows removes at the next start, and wine's own settings,
+# among them the console's, which wine's console host writes when it likes.
 trace() {
     (cd "$WINEPREFIX/drive_c/users" && find . -path './*/Temp' -prune -o -print | sort) >"$1"
     timeout 120 "$wine" reg export HKCU "$1.reg" >/dev/null 2>&1 || fail "reg export"
     iconv -f UTF-16LE -t UTF-8 "$1.reg" | tr -d '\r' |
-        awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 } !wine' |
+        awk '/^\[/ { wine = index($0, "[HKEY_CURRENT_USER\\Software\\Wine") == 1 ||
+            index($0, "[HKEY_CURRENT_USER\\Console") == 1 } !wine' |
         grep -v '^"InstallDate"=' >>"$1"
 }
 value() { run reg query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
@@ -154,11 +167,16 @@ pass
 
 # The uninstaller as Settings -> Apps starts it: its confirm page names the folder as the key does,
 # without a backslash at its end (read from the field through the clipboard); Cancel leaves all.
-"$wine" "$(value UninstallString | tr -d '"')" >/dev/null 2>&1 &
+uninstaller=$(value UninstallString | tr -d '"')
+# Each interactive program starts in a settled prefix: one that started just after other programs
+# once showed no window within 30 s.
+settle
+"$wine" "$uninstaller" >/dev/null 2>&1 &
 confirm=$!
 END_ON_EXIT+=" $confirm"
 # NSIS's caption ends in a blank.
-page=$(wait_for_window "Tarnvik Uninstall " 300) || fail "the uninstaller showed no window"
+asked "$confirm" "Tarnvik Uninstall "
+page=$ASKED
 sleep 1
 xdotool mousemove --window "$page" 300 147 click 1 sleep 0.3 key ctrl+a ctrl+c sleep 0.5
 shown=$(xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true)
@@ -227,7 +245,8 @@ refused "the silent upgrade"
 "$wine" "$setup" >/dev/null 2>&1 &
 interactive=$!
 END_ON_EXIT+=" $interactive"
-question=$(wait_for_window "Tarnvik Setup" 300) || fail "the installer asked nothing"
+asked "$interactive" "Tarnvik Setup"
+question=$ASKED
 xdotool windowfocus --sync "$question" key Tab Return # Retry, then Cancel
 timeout 60 tail --pid=$interactive -f /dev/null || fail "the installer did not end at Cancel"
 if wait $interactive; then fail "the cancelled upgrade exited 0"; fi
@@ -263,10 +282,12 @@ status=0
 run "$old/setup.exe" /S >/dev/null || status=$?
 [ $status = 3 ] || fail "the silent downgrade exited $status, not 3"
 downgraded silent
+settle
 "$wine" "$old/setup.exe" >/dev/null 2>&1 &
 interactive=$!
 END_ON_EXIT+=" $interactive"
-question=$(wait_for_window "Tarnvik Setup" 300) || fail "the older installer asked nothing"
+asked "$interactive" "Tarnvik Setup"
+question=$ASKED
 xdotool windowfocus --sync "$question" key Return
 timeout 60 tail --pid=$interactive -f /dev/null || fail "the older installer did not end at No"
 status=0
