@@ -68,6 +68,18 @@ colour() {
     convert "$screens/$1.png" -crop "1x1+$((X + $(at "$2")))+$((Y + $(at $((MENU_HEIGHT + $3)))))" \
         -format '%[hex:p{0,0}]' info:
 }
+# open_menu NAME: a click on that menu of the bar, then a wait, bounded, for its popup, one more
+# window of the program on screen, since a click on an item that is not shown yet is lost.
+open_menu() {
+    local before _
+    before=$(xdotool search --onlyvisible --class tarnvik.exe | wc -l || true)
+    click_on "$1"
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --class tarnvik.exe | wc -l)" -gt "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "the menu $1 did not open"
+}
 # start FOLDER [LINK]: the program in its folder, or through the shortcut, which names its folder;
 # program is its process, or that of wine's start, which ends once it has started it.
 start() {
@@ -111,7 +123,7 @@ done
 click_on go
 shot 4-determined
 
-click_on help-menu
+open_menu help-menu
 shot 5-help-menu
 drawn 5-help-menu 50 0 60 40
 click_on help-help
@@ -121,7 +133,7 @@ shot 6-help-window
 # File, Exit ends the program, with the help window open: its windows go, and its process. At
 # 150 % the help window covers the main window, which comes to the front as a click would bring it.
 xdotool windowraise "$MAIN_WINDOW"
-click_on file-menu
+open_menu file-menu
 click_on file-exit
 for _ in $(seq 300); do
     xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 || break
