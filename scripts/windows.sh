@@ -59,9 +59,11 @@ prefix="$PWD/build/wine"
 WINEPREFIX=$prefix "$wine_server" -p
 CLEAN_ON_EXIT="WINEPREFIX='$prefix' '$wine_server' -k 2>/dev/null || true"
 WINEPREFIX=$prefix WINEDEBUG=-all "$wine" cmd /c exit </dev/null >/dev/null 2>&1
-# Every test, those of the zip and the installer after CTest has made them.
-ctest --preset windows
+ctest --preset windows -LE package
 eval "$CLEAN_ON_EXIT"
+# Then the tests of the zip and the installer, which CTest makes first, each with prefixes of its
+# own and no other wine session running.
+ctest --preset windows -L package
 zip=$(windows_zip build/windows)
 setup=$(windows_installer build/windows)
 say "$zip: $(du -h "$zip" | cut -f1)"

@@ -139,8 +139,12 @@ for _ in $(seq 300); do
     xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 || break
     sleep 0.1
 done
-xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 &&
-    fail "File, Exit left a window of the program"
+if xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1; then
+    left=$(xdotool search --onlyvisible --class tarnvik.exe getwindowname %@ 2>/dev/null |
+        paste -sd, || true)
+    import -window root "$screens/exit-left.png" || true
+    fail "File, Exit left a window of the program: $left"
+fi
 if [ -z "${link:-}" ]; then
     timeout 30 tail --pid="$program" -f /dev/null || fail "File, Exit did not end the program"
 fi
