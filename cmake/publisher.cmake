@@ -7,9 +7,8 @@ string(REGEX REPLACE "^Copyright \\([cC]\\) [0-9, -]+ " "" TARNVIK_COMPANY "${TA
 if(TARNVIK_COMPANY STREQUAL TARNVIK_COPYRIGHT OR TARNVIK_COMPANY STREQUAL "")
     message(FATAL_ERROR "LICENSE has no line 'Copyright (c) YEAR HOLDER'")
 endif()
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml release_line
-    REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"" LIMIT_COUNT 1)
-if(NOT release_line MATCHES "date=\"([0-9]+)-([0-9]+)-([0-9]+)\"")
+file(READ ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"${PROJECT_VERSION}\" date=\"([0-9]+)-([0-9]+)-([0-9]+)\"")
     message(FATAL_ERROR "the metainfo lists no release ${PROJECT_VERSION} with its date")
 endif()
 set(months January February March April May June July August September October November December)
@@ -19,14 +18,10 @@ list(GET months ${month} month)
 set(TARNVIK_RELEASE_DATE "${day} ${month} ${CMAKE_MATCH_1}")
 set(TARNVIK_RELEASE_DAY "${CMAKE_MATCH_1}-${CMAKE_MATCH_2}-${CMAKE_MATCH_3}")
 # The metainfo names the developer too, as AppStream wants it, and must name the same one.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml developer
-    REGEX "^    <name>" LIMIT_COUNT 1)
-if(NOT developer STREQUAL "    <name>${TARNVIK_COMPANY}</name>")
+if(NOT metainfo MATCHES "\n    <name>([^<]*)</name>" OR NOT CMAKE_MATCH_1 STREQUAL TARNVIK_COMPANY)
     message(FATAL_ERROR "the metainfo's developer is not ${TARNVIK_COMPANY}, whom LICENSE names")
 endif()
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/org.tarnvik.Tarnvik.metainfo.xml homepage_line
-    REGEX "<url type=\"homepage\">" LIMIT_COUNT 1)
-if(NOT homepage_line MATCHES "<url type=\"homepage\">([^<]+)</url>")
+if(NOT metainfo MATCHES "<url type=\"homepage\">([^<]+)</url>")
     message(FATAL_ERROR "the metainfo names no homepage")
 endif()
 set(TARNVIK_HOMEPAGE "${CMAKE_MATCH_1}")

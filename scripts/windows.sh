@@ -53,8 +53,8 @@ make_scratch
 start_virtual_display "$SCRATCH"
 # The tests' wine prefix (the preset's) offers the Windows face's stand-in as "Segoe UI".
 bash scripts/wine-prefix.sh --own-frames build/wine 96 tests/fonts/Selawik-Regular.ttf
-# Its server and system programs run for the whole test run, started apart from CTest: a test
-# that started them would hold CTest's output pipes open until they ended, seconds after it.
+# Its server and system programs run through the tests that use it, started apart from CTest:
+# a test that started them would hold CTest's output pipes open until they ended, seconds after.
 prefix="$PWD/build/wine"
 WINEPREFIX=$prefix "$wine_server" -p
 CLEAN_ON_EXIT="WINEPREFIX='$prefix' '$wine_server' -k 2>/dev/null || true"

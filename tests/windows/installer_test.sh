@@ -20,16 +20,19 @@ mkdir "$HOME"
 start_virtual_display "$work"
 # settle: waits, bounded, until every program of the prefix has ended.
 settle() { timeout 120 "$wine_server" -w || fail "wine did not settle"; }
-# asked PID TITLE: ASKED, the id of the window that the program PID shows with that title, once
-# it shows; else a failure that tells whether the program still runs.
-asked() {
-    ASKED=$(wait_for_window "$2" 300) && return 0
-    if kill -0 "$1" 2>/dev/null; then
-        fail "no window '$2' within 30 s; the program still runs"
-    fi
-    local status=0
-    wait "$1" || status=$?
-    fail "no window '$2': the program ended with $status"
+# ask TITLE PROGRAM [ARG...]: the Windows program started under wine, its process in ASKING, and
+# the id of its window with that title in ASKED, once it shows; else a failure that tells whether
+# the program still runs.
+ask() {
+    local title=$1 status=0
+    shift
+    "$wine" "$@" >/dev/null 2>&1 &
+    ASKING=$!
+    END_ON_EXIT+=" $ASKING"
+    ASKED=$(wait_for_window "$title" 300) && return 0
+    kill -0 "$ASKING" 2>/dev/null && fail "no window '$title' within 30 s; the program still runs"
+    wait "$ASKING" || status=$?
+    fail "no window '$title': the program ended with $status"
 }
 run() { timeout 120 "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 unix() { "$wine" winepath -u "$1" 2>/dev/null; }
@@ -171,11 +174,9 @@ uninstaller=$(value UninstallString | tr -d '"')
 # Each interactive program starts in a settled prefix: one that started just after other programs
 # once showed no window within 30 s.
 settle
-"$wine" "$uninstaller" >/dev/null 2>&1 &
-confirm=$!
-END_ON_EXIT+=" $confirm"
 # NSIS's caption ends in a blank.
-asked "$confirm" "Tarnvik Uninstall "
+ask "Tarnvik Uninstall " "$uninstaller"
+confirm=$ASKING
 page=$ASKED
 sleep 1
 xdotool mousemove --window "$page" 300 147 click 1 sleep 0.3 key ctrl+a ctrl+c sleep 0.5
@@ -242,10 +243,8 @@ refused() {
 }
 if run "$setup" /S >/dev/null; then fail "the silent upgrade exited 0 while the program ran"; fi
 refused "the silent upgrade"
-"$wine" "$setup" >/dev/null 2>&1 &
-interactive=$!
-END_ON_EXIT+=" $interactive"
-asked "$interactive" "Tarnvik Setup"
+ask "Tarnvik Setup" "$setup"
+interactive=$ASKING
 question=$ASKED
 xdotool windowfocus --sync "$question" key Tab Return # Retry, then Cancel
 timeout 60 tail --pid=$interactive -f /dev/null || fail "the installer did not end at Cancel"
@@ -283,10 +282,8 @@ run "$old/setup.exe" /S >/dev/null || status=$?
 [ $status = 3 ] || fail "the silent downgrade exited $status, not 3"
 downgraded silent
 settle
-"$wine" "$old/setup.exe" >/dev/null 2>&1 &
-interactive=$!
-END_ON_EXIT+=" $interactive"
-asked "$interactive" "Tarnvik Setup"
+ask "Tarnvik Setup" "$old/setup.exe"
+interactive=$ASKING
 question=$ASKED
 xdotool windowfocus --sync "$question" key Return
 timeout 60 tail --pid=$interactive -f /dev/null || fail "the older installer did not end at No"
