@@ -135,11 +135,18 @@ shot 6-help-window
 xdotool windowraise "$MAIN_WINDOW"
 open_menu file-menu
 click_on file-exit
+# Gone once none of its windows has shown for a second, since one may show again as it ends.
+unseen=0
 for _ in $(seq 300); do
-    xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1 || break
+    if xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1; then
+        unseen=0
+    else
+        unseen=$((unseen + 1))
+        [ "$unseen" -ge 10 ] && break
+    fi
     sleep 0.1
 done
-if xdotool search --onlyvisible --class tarnvik.exe >/dev/null 2>&1; then
+if [ "$unseen" -lt 10 ]; then
     left=$(xdotool search --onlyvisible --class tarnvik.exe getwindowname %@ 2>/dev/null |
         paste -sd, || true)
     import -window root "$screens/exit-left.png" || true
