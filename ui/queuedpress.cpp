@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMetaObject>
 #include <QVariant>
 
@@ -44,9 +45,18 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (!button()->isEnabled())
+        QAbstractButton* pressed = button();
+        if (!TakesPresses(pressed))
             return;
-        QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
+        // A press that comes while a message box is open, from its own event loop, is dropped
+        // there too, as a click or a key behind the box is.
+        QMetaObject::invokeMethod(
+            pressed,
+            [pressed] {
+                if (TakesPresses(pressed))
+                    pressed->click();
+            },
+            Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString& actionName) const override
     {
@@ -57,9 +67,20 @@ public:
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    static bool TakesPresses(const QAbstractButton* button)
+    {
+        return button->isEnabled() && !BehindModalWindow(button);
+    }
 };
 
 } // namespace
+
+bool BehindModalWindow(const QWidget* widget)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != widget->window();
+}
 
 void PressQueuedByAssistiveTechnology(QAbstractButton* button)
 {

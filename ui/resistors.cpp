@@ -399,7 +399,14 @@ void TfResistors::createMenu()
               Qt::ConnectionType type = Qt::AutoConnection) {
               QAction* action = menu->addAction(text);
               action->setObjectName(QString::fromLatin1(name));
-              connect(action, &QAction::triggered, this, Guarded(this, handler), type);
+              // Assistive technology chooses items of a menu behind a message box too.
+              connect(
+                  action, &QAction::triggered, this,
+                  [this, handler] {
+                      if (!BehindModalWindow(this))
+                          RunGuarded([&] { (this->*handler)(); });
+                  },
+                  type);
               return action;
           };
     // Each caption's first letter is its mnemonic: Alt and the letter open a menu with its first

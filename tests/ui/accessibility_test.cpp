@@ -19,6 +19,7 @@
 #endif
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -107,6 +108,89 @@ std::pair<QList<int>, QStringList> EveryColourEachCleared()
     return { keys, said };
 }
 
+// A box that a job or a file opens, and what leads to it.
+struct BoxScenario
+{
+    const char* name;
+    bool helpFile;
+    void (*leadIn)(OpenedWindow&);
+    void (*open)(OpenedWindow&);
+};
+
+void Paint(OpenedWindow& opened, std::initializer_list<const char*> squares)
+{
+    QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
+    for (const char* square : squares)
+        QTest::mouseClick(opened.widget(square), Qt::LeftButton);
+}
+
+const BoxScenario kBoxScenarios[] = {
+    { "a found value at the limit", true,
+        [](OpenedWindow& opened) {
+            QTest::keyClicks(opened.widget("edResistance"), QStringLiteral("150"));
+            QTest::keyClick(opened.widget("cbUResistance"), Qt::Key_End);
+        },
+        [](OpenedWindow& opened) { QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton); } },
+    { "an invalid 4th ring", true,
+        [](OpenedWindow& opened) { Paint(opened, { "shBrown", "shBlack", "shRed" }); },
+        [](OpenedWindow& opened) { QTest::mouseClick(opened.widget("shBlue"), Qt::LeftButton); } },
+    { "two black rings", true,
+        [](OpenedWindow& opened) { Paint(opened, { "shBlack", "shBlack" }); },
+        [](OpenedWindow& opened) { QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton); } },
+    { "a missing file", false, [](OpenedWindow&) {},
+        [](OpenedWindow& opened) { Choose(opened.window->findChild<QAction*>("mMenuHelpHelp")); } },
+};
+
+// What a run leaves behind in the windows and what was said on the way.
+struct Outcome
+{
+    QStringList lines;
+    QList<QColor> rings;
+    QList<QColor> resultRings;
+    QStringList said;
+    QStringList boxes;
+    QList<bool> shown; // the main window, the help, the About notice
+};
+
+// Every button that assistive technology presses by a queued click, and the items of the Help
+// menu (Exit would leave the box without its window).
+void PressEverything(OpenedWindow& opened, TfHelp& help)
+{
+    for (QWidget* button : { opened.widget("btGo"), opened.widget("btReset"),
+             opened.widget("btClear"), opened.widget("shRed"), opened.widget("pAboutClose"),
+             help.findChild<QWidget*>("btClose") })
+        Face(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (const char* item : { "mMenuHelpAbout", "mMenuHelpHelp" })
+        opened.window->findChild<QAction*>(item)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+// The scenario with the About notice and, where it has its file, the help open; with the
+// presses behind its box or without them.
+Outcome RunBehindABox(const BoxScenario& scenario, bool pressBehind)
+{
+    BoxAnswerer boxes({ QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok });
+    OpenedWindow opened;
+    if (scenario.helpFile)
+        opened.dir.write("help.txt", "HELP\n");
+    TfHelp help;
+    scenario.leadIn(opened);
+    opened.window->findChild<QAction*>("mMenuHelpAbout")->trigger();
+    if (scenario.helpFile)
+        Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
+    const SaidWatch watch;
+    if (pressBehind)
+        boxes.whileOpen = [&] { PressEverything(opened, help); };
+    scenario.open(opened);
+    QCoreApplication::processEvents();
+    Outcome outcome { opened.lines(), opened.shownRings("shRing"), opened.shownRings("shRRing"),
+        watch.said, {},
+        { opened.window->isVisible(), help.isVisible(), opened.widget("pAbout")->isVisible() } };
+    // The fixture's folder, which a missing file's report names, is another in each run.
+    for (const SeenBox& box : boxes.seen)
+        outcome.boxes << QString(box.text).replace(QDir::currentPath(), QStringLiteral("DIR"));
+    return outcome;
+}
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -603,6 +687,29 @@ private Q_SLOTS:
             }
             QCOMPARE(text->text(0, count), box->property("plainText").toString());
         }
+    }
+
+    // Qt gives a window behind a message box no click and no key, and so nothing that assistive
+    // technology does there may change it either: every press behind each box leaves the
+    // results, the rings, the windows and what was said as they are without it.
+    void pressesBehindABoxChangeNothing_data()
+    {
+        QTest::addColumn<int>("scenario");
+        for (int i = 0; i < int(std::size(kBoxScenarios)); ++i)
+            QTest::newRow(kBoxScenarios[i].name) << i;
+    }
+    void pressesBehindABoxChangeNothing()
+    {
+        QFETCH(int, scenario);
+        const Outcome alone = RunBehindABox(kBoxScenarios[scenario], false);
+        QCOMPARE(alone.boxes.size(), 1);
+        const Outcome pressed = RunBehindABox(kBoxScenarios[scenario], true);
+        QCOMPARE(pressed.boxes, alone.boxes);
+        QCOMPARE(pressed.lines, alone.lines);
+        QCOMPARE(pressed.rings, alone.rings);
+        QCOMPARE(pressed.resultRings, alone.resultRings);
+        QCOMPARE(pressed.said, alone.said);
+        QCOMPARE(pressed.shown, alone.shown);
     }
 
     void theNoticesCloseButtonCanBePressed()

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 struct SeenBox
@@ -73,12 +75,21 @@ public:
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
 
     QList<SeenBox> seen;
+    // Runs once, while the next box is open, before it is seen and answered: what a user or a
+    // tool does behind it.
+    std::function<void()> whileOpen;
 
 private:
     friend class BoxGuard;
     // Records the box and presses the next answer; false when none is left.
     bool answer(QMessageBox* box)
     {
+        // From the box's own event loop, apart from the guard's poll, which Qt does not run again
+        // while it runs: a box that opens behind this one is answered too.
+        if (const auto behind = std::exchange(whileOpen, nullptr)) {
+            QTimer::singleShot(0, box, behind);
+            return true;
+        }
         QMessageBox::StandardButton dflt = QMessageBox::NoButton;
         if (box->defaultButton())
             dflt = box->standardButton(box->defaultButton());
