@@ -33,9 +33,9 @@ void ReplaceWindows11Style()
 void SetUpApplication()
 {
     ReplaceWindows11Style();
-    UseInterfaceFont();
     UseWholePixelFrames();
     HideMnemonicUnderlines();
+    UseInterfaceFont();
     UseWindowIcon();
     for (const QAccessible::InterfaceFactory factory :
         { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory,

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 QFont InterfaceFont(QFont font)
@@ -35,20 +36,65 @@ QFont KnownFace(QFont font)
     return font;
 }
 
+namespace {
+
+// The fonts that the menus, the menu bar, message boxes, tooltips and the help window had before
+// the interface face became the application's. Qt replaces every class font by the platform
+// theme's whenever the style or the theme changes (QApplication::setStyle, a theme change); the
+// first such change that reaches a widget gives them back.
+class ClassFonts : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ClassFonts(QObject* application)
+        : QObject(application)
+        , m_fonts {
+            { QMenu::staticMetaObject.className(),
+                KnownFace(QApplication::font(QMenu::staticMetaObject.className())) },
+            { QMenuBar::staticMetaObject.className(),
+                KnownFace(QApplication::font(QMenuBar::staticMetaObject.className())) },
+            { QMessageBox::staticMetaObject.className(),
+                KnownFace(QApplication::font(QMessageBox::staticMetaObject.className())) },
+            // The class whose font QToolTip::font() gives.
+            { "QTipLabel", KnownFace(QToolTip::font()) },
+            { "TfHelp", QApplication::font("TfHelp") },
+        }
+    {
+        application->installEventFilter(this);
+    }
+
+    void give() const
+    {
+        for (const auto& [className, font] : m_fonts) {
+            if (QApplication::font(className) != font)
+                QApplication::setFont(font, className);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::StyleChange || event->type() == QEvent::ThemeChange)
+            && watched->isWidgetType())
+            give();
+        return false;
+    }
+
+private:
+    std::vector<std::pair<const char*, QFont>> m_fonts;
+};
+
+} // namespace
+
 void UseInterfaceFont()
 {
-    const QFont menu = KnownFace(QApplication::font(QMenu::staticMetaObject.className()));
-    const QFont bar = KnownFace(QApplication::font(QMenuBar::staticMetaObject.className()));
-    const QFont box = KnownFace(QApplication::font(QMessageBox::staticMetaObject.className()));
-    const QFont tip = KnownFace(QToolTip::font());
-    const QFont help = QApplication::font("TfHelp");
+    QObject* application = QCoreApplication::instance();
+    auto* fonts = application->findChild<ClassFonts*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fonts)
+        fonts = new ClassFonts(application);
     // QGuiApplication's setter, unlike QApplication's, keeps the class fonts of the platform.
     QGuiApplication::setFont(InterfaceFont(QGuiApplication::font()));
-    QApplication::setFont(menu, QMenu::staticMetaObject.className());
-    QApplication::setFont(bar, QMenuBar::staticMetaObject.className());
-    QApplication::setFont(box, QMessageBox::staticMetaObject.className());
-    QToolTip::setFont(tip);
-    QApplication::setFont(help, "TfHelp");
+    fonts->give();
 }
 
 namespace {

@@ -21,7 +21,8 @@ QFont KnownFace(QFont font);
 // text boxes lay their empty text out once in the application's font while they are built, so a
 // font that the main window never shows would load a face for nothing. Menus, the menu bar,
 // message boxes, tooltips and the help window keep the font they had, in a face the database
-// has (KnownFace).
+// has (KnownFace), through every later change of style or theme. After the application's style
+// is set, which resets them.
 void UseInterfaceFont();
 
 // Gives a widget of the 17-px client area the window's normal text size, now and whenever the

@@ -19,11 +19,16 @@ enum class SetUp { AsTheProgram, Left };
 // (tests/ui/CMakeLists.txt), and so does TARNVIK_UI_FACE, the face that a run is meant to see the
 // window in: a run that would see it in another one fails at once, since it would test the wrong
 // face and pass.
-template <typename Test> int RunUiTest(int argc, char* argv[], SetUp setUp = SetUp::AsTheProgram)
+// beforeSetUp runs once the application is made, before it is set up.
+template <typename Test>
+int RunUiTest(
+    int argc, char* argv[], SetUp setUp = SetUp::AsTheProgram, void (*beforeSetUp)() = nullptr)
 {
     if (setUp == SetUp::AsTheProgram)
         UseBuiltInPluginsOnly();
     QApplication app(argc, argv);
+    if (beforeSetUp)
+        beforeSetUp();
     if (setUp == SetUp::AsTheProgram)
         SetUpApplication();
     const QString meant = qEnvironmentVariable("TARNVIK_UI_FACE");
