@@ -8,13 +8,27 @@
 
 namespace engine {
 
+namespace {
+
+void AppendLine(std::string& text, std::string_view line)
+{
+    for (auto nul = line.find('\0'); nul != line.npos; nul = line.find('\0')) {
+        text.append(line.substr(0, nul));
+        text += "\uFFFD";
+        line.remove_prefix(nul + 1);
+    }
+    text.append(line);
+}
+
+} // namespace
+
 std::string HelpText(std::string_view bytes)
 {
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
         const auto end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        text.append(bytes.substr(0, end));
+        AppendLine(text, bytes.substr(0, end));
         bytes.remove_prefix(end);
         if (bytes.starts_with("\r\n") || bytes.starts_with("\n\r"))
             bytes.remove_prefix(2);

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The lines joined by LF: CR LF, LF CR, a lone LF and a lone CR each end a line, and a last
-// line without an end counts, so only the very last line end is dropped.
+// line without an end counts, so only the very last line end is dropped. A NUL byte becomes
+// U+FFFD, as invalid UTF-8 is shown: screen readers end a line's speech at a NUL.
 std::string HelpText(std::string_view bytes);
 
 // Throws FileError("Unable to open file \"<name>\" in <folder>") for a missing or unreadable

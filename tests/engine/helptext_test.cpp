@@ -31,6 +31,8 @@ const HelpCase kTexts[] = {
     { "empty file", "", "" },
     { "only a line end", "\n", "" },
     { "bytes kept unchanged", "\xFF\xFE x\t\x01", "\xFF\xFE x\t\x01" },
+    { "NUL as U+FFFD", std::string("a\0b\n\0", 5), "a\uFFFDb\n\uFFFD" },
+    { "NUL before a line end", std::string("a\0\r\nb", 5), "a\uFFFD\nb" },
 };
 
 TEST(HelpText, EachLineEndKind)
