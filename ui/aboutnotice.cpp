@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -133,6 +134,13 @@ void AboutNotice::setTextFont(const QFont& text)
     QFont bold = text;
     bold.setBold(true);
     m_title->setFont(bold);
+}
+
+void AboutNotice::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        Q_EMIT hidden();
 }
 
 void AboutNotice::mousePressEvent(QMouseEvent* event)

@@ -19,7 +19,12 @@ public:
     // At 0, 0 of the screen; never hides by itself.
     void showNotice();
 
+Q_SIGNALS:
+    // Whichever way it was hidden: a click, its close button, Escape or the menu.
+    void hidden();
+
 protected:
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -276,10 +276,19 @@ void TfHelp::setVisible(bool visible)
     // text itself is read from the caret, which the window opens in.
     if (opening) {
         memoHelp->setFocus(Qt::OtherFocusReason);
+        // The window's title is said as it becomes active.
         m_announcement->say(QStringLiteral("Read the help line by line with the arrow keys; "
-                                           "Escape closes it."),
-            windowTitle());
+                                           "Escape closes it."));
     }
+}
+
+bool TfHelp::focusNextPrevChild(bool next)
+{
+    if (!next && focusWidget() == btClose) {
+        memoHelp->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TfHelp::moveEvent(QMoveEvent* event)

@@ -26,6 +26,8 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    // Shift+Tab on Close goes back to the text, at its caret, though the text is no tab stop.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The text's font made fixed-pitch and let through to the text, once.

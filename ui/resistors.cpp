@@ -274,6 +274,10 @@ void TfResistors::createControls(QWidget* client)
     setKeyboardOrder();
     m_form.messages = m_messages.get();
     pAbout = new AboutNotice(this);
+    // Its showing is said, so its going is too: it never has the focus to lose.
+    connect(pAbout, &AboutNotice::hidden, m_announcement, [announcement = m_announcement] {
+        announcement->say(QStringLiteral("About Tarnvik closed"));
+    });
 }
 
 void TfResistors::createFindControls(QWidget* client)

@@ -579,16 +579,25 @@ private Q_SLOTS:
         QVERIFY2(watch.said[0].startsWith(u"About Tarnvik\nElectronics application:\n"
                                           u"Tarnvik calculator\n\nVersion 1.0"_s),
             qPrintable(watch.said[0]));
+        // Its going is said too, by the menu and by Escape alike.
+        opened.window->findChild<QAction*>("mMenuHelpAbout")->trigger();
+        opened.window->findChild<QAction*>("mMenuHelpAbout")->trigger();
+        QVERIFY(opened.activate());
+        QTest::keyClick(opened.window.get(), Qt::Key_Escape);
+        QVERIFY(!opened.widget("pAbout")->isVisible());
+        QCOMPARE(watch.said.mid(1),
+            QStringList({ u"About Tarnvik closed"_s, watch.said[0], u"About Tarnvik closed"_s }));
 
-        // Each opening of the help says where the user is and how to read on, not the text.
+        // Each opening of the help says how to read on, not the text, nor the title that the
+        // window's activation says.
         QVERIFY(help.findChild<QWidget*>("announcement"));
         for (int opening = 1; opening <= 2; ++opening) {
             Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
             help.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&help));
-            QCOMPARE(watch.said.size(), 1 + opening);
+            QCOMPARE(watch.said.size(), 4 + opening);
             QCOMPARE(watch.said.back(),
-                u"Tarnvik Help\nRead the help line by line with the arrow keys; Escape closes it."_s);
+                u"Read the help line by line with the arrow keys; Escape closes it."_s);
             QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("memoHelp"));
             QVERIFY(opened.activate());
             Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));

@@ -571,7 +571,8 @@ private Q_SLOTS:
     }
 
     // The text takes the focus as the window opens and is read from its caret, which the keys of
-    // a text move, scrolling as it leaves the view; Tab still reaches only Close.
+    // a text move, scrolling as it leaves the view; Tab still reaches only Close, and Shift+Tab
+    // goes back from it.
     void theHelpTextIsReadFromItsCaret()
     {
         OpenedWindow opened;
@@ -599,10 +600,18 @@ private Q_SLOTS:
         QCOMPARE(caretLine(), u"line 1"_s);
         QCOMPARE(firstLine(), u"line 1"_s);
         QCOMPARE(memo->toPlainText(), QString::fromLatin1(longHelpText()));
+        type(Qt::Key_Down);
+        type(Qt::Key_Right);
+        const int caret = memo->textCursor().position();
         type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("btClose"));
         type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), help.findChild<QWidget*>("btClose"));
+        // The way back that a screen reader's user tries first, to where the caret was.
+        type(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->textCursor().position(), caret);
+        QVERIFY(!memo->textCursor().hasSelection());
     }
 
     void escapeHidesTheAboutNotice()
