@@ -36,12 +36,40 @@ Announcement::Announcement(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+    // Orca reads a notification when it comes to its showing, and by then one shown within
+    // about 50 ms has taken its text, so that three rings painted 20 ms apart were heard as
+    // one. Seen on Qt 6.4.2 with Orca 43: without the turns the Orca check hears 6 of 12
+    // changes typed at once, with turns of 50 ms 10 of 12 under load, with 150 ms all 12.
+    m_turn.setSingleShot(true);
+    m_turn.setInterval(150);
+    connect(&m_turn, &QTimer::timeout, this, &Announcement::showNext);
 }
 
 void Announcement::say(const QString& text, const QString& title)
 {
     if (text.isEmpty())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    tell(text, title);
+#else
+    m_waiting.emplace_back(title, text);
+    if (!m_turn.isActive())
+        showNext();
+#endif
+}
+
+void Announcement::showNext()
+{
+    if (m_waiting.empty())
+        return;
+    const auto [title, text] = m_waiting.front();
+    m_waiting.pop_front();
+    tell(text, title);
+    m_turn.start();
+}
+
+void Announcement::tell(const QString& text, const QString& title)
+{
     setAccessibleName(title);
     setAccessibleDescription(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -236,9 +236,13 @@ print("The results box, line by line through the text interface:")
 for line in lines:
     print("  %r" % line)
 check(lines == EXPECTED_LINES, "the result lines are %s" % lines)
-notice = find(window, pyatspi.ROLE_NOTIFICATION, "Results")
-check(notice is not None and notice.description == "\n".join(EXPECTED_LINES),
-      "the notification does not carry the results")
+# Where announcements take turns (before Qt 6.8), the rings' come first.
+def notice_carries_the_results():
+    notice = find(window, pyatspi.ROLE_NOTIFICATION, "Results")
+    return notice is not None and notice.description == "\n".join(EXPECTED_LINES)
+
+
+wait_for(notice_carries_the_results, "the notification to carry the results")
 if ANNOUNCES:
     results = "\n".join(["Results"] + EXPECTED_LINES)
     wait_for(lambda: results in announced, lambda: "the results announced, not only %r" % announced)

@@ -2,6 +2,7 @@
 // What assistive technology finds: colour names for people who cannot tell the colours apart,
 // and names, labels and groups for people who hear the window rather than see it.
 #include "ui/aboutnotice.h"
+#include "ui/announcement.h"
 #include "ui/help.h"
 #include "ui/resistors.h"
 
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +81,16 @@ private:
     static inline SaidWatch* s_watch = nullptr;
 #endif
 };
+
+// Whether everything said has been told to assistive technology: before Qt 6.8 they take turns.
+bool NothingWaitsToBeSaid()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::none_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+        const auto* announcement = qobject_cast<Announcement*>(widget);
+        return announcement && announcement->hasWaiting();
+    });
+}
 
 QAccessibleInterface* Face(QObject* object)
 {
@@ -178,11 +190,15 @@ Outcome RunBehindABox(const BoxScenario& scenario, bool pressBehind)
     opened.window->findChild<QAction*>("mMenuHelpAbout")->trigger();
     if (scenario.helpFile)
         Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
+    if (!QTest::qWaitFor(NothingWaitsToBeSaid))
+        qWarning("something said is still waiting");
     const SaidWatch watch;
     if (pressBehind)
         boxes.whileOpen = [&] { PressEverything(opened, help); };
     scenario.open(opened);
     QCoreApplication::processEvents();
+    if (!QTest::qWaitFor(NothingWaitsToBeSaid))
+        qWarning("something said is still waiting");
     Outcome outcome { opened.lines(), opened.shownRings("shRing"), opened.shownRings("shRRing"),
         watch.said, {},
         { opened.window->isVisible(), help.isVisible(), opened.widget("pAbout")->isVisible() } };
@@ -465,15 +481,18 @@ private Q_SLOTS:
         }
         QWidget* notice = opened.widget("announcement");
         QCOMPARE(Face(notice)->role(), QAccessible::Notification);
+        QTRY_VERIFY(NothingWaitsToBeSaid());
         const SaidWatch watch;
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
         QCOMPARE(opened.lines().size(), determine ? 6 : 2);
         // A find's rings follow its lines, as the lower drawing shows them.
         const QString results = u"Results\n"_s + opened.lines().join(u'\n')
             + (determine ? u""_s : u"\nrings: yellow, violet, red, no tolerance ring"_s);
+        QTRY_VERIFY(NothingWaitsToBeSaid());
         QCOMPARE(watch.said, QStringList { results });
         // Each Go! again, with the same results.
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
+        QTRY_VERIFY(NothingWaitsToBeSaid());
         QCOMPARE(watch.said, QStringList({ results, results }));
         // Nobody sees it or reaches it by key or mouse.
         QVERIFY(notice->size().isEmpty());
@@ -565,6 +584,7 @@ private Q_SLOTS:
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         said.replaceInStrings(u"RESULTS"_s, u"Results\n"_s + opened.lines().join(u'\n'));
+        QTRY_VERIFY(NothingWaitsToBeSaid());
         QCOMPARE(watch.said, said);
     }
 
@@ -585,6 +605,7 @@ private Q_SLOTS:
         QVERIFY(opened.activate());
         QTest::keyClick(opened.window.get(), Qt::Key_Escape);
         QVERIFY(!opened.widget("pAbout")->isVisible());
+        QTRY_VERIFY(NothingWaitsToBeSaid());
         QCOMPARE(watch.said.mid(1),
             QStringList({ u"About Tarnvik closed"_s, watch.said[0], u"About Tarnvik closed"_s }));
 
@@ -595,6 +616,7 @@ private Q_SLOTS:
             Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
             help.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&help));
+            QTRY_VERIFY(NothingWaitsToBeSaid());
             QCOMPARE(watch.said.size(), 4 + opening);
             QCOMPARE(watch.said.back(),
                 u"Read the help line by line with the arrow keys; Escape closes it."_s);
