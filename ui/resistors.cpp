@@ -4,6 +4,7 @@
 #include "engine/job.h"
 #include "engine/numbertext.h"
 #include "engine/ringselection.h"
+#include "engine/spokenrings.h"
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
@@ -188,45 +189,6 @@ void TabOnlyWhenChecked(QRadioButton* button)
     };
     followCheck();
     QObject::connect(button, &QRadioButton::toggled, button, followCheck);
-}
-
-QString RingColorName(const engine::Shape& ring)
-{
-    return FromUtf8(engine::ColorNameOf(ring.fillColor()));
-}
-
-// The result rings after the values, as the lower drawing shows them.
-QString ResultRingsSaid(const engine::ResistorsForm& form)
-{
-    QStringList colors;
-    for (int ring = 1; ring <= engine::kRingCount; ++ring)
-        colors << RingColorName(form.resultRing(ring));
-    if (form.resultRing(engine::kRingCount).fillColor() == engine::clBody)
-        colors.back() = QStringLiteral("no tolerance ring");
-    return QStringLiteral("rings: ") + colors.join(QStringLiteral(", "));
-}
-
-// What the rings to decode show beside the count: rings past it still painted from before the
-// last Go!, which the next Go! decodes with the new ones, and rings within it that a find emptied.
-QString RingsBesideCount(const engine::ResistorsForm& form, std::int32_t count)
-{
-    QStringList fromBefore;
-    QStringList empty;
-    for (int ring = 1; ring <= engine::kRingCount; ++ring) {
-        const bool painted = form.inputRing(ring).fillColor() != engine::clBody;
-        if (ring > count && painted)
-            fromBefore
-                << QStringLiteral("ring %1: %2").arg(ring).arg(RingColorName(form.inputRing(ring)));
-        else if (ring <= count && !painted)
-            empty << QStringLiteral("ring %1").arg(ring);
-    }
-    QString said;
-    if (!fromBefore.isEmpty())
-        said += QStringLiteral("; still painted from before: ")
-            + fromBefore.join(QStringLiteral(", "));
-    if (!empty.isEmpty())
-        said += QStringLiteral("; empty: ") + empty.join(QStringLiteral(", "));
-    return said;
 }
 
 } // namespace
@@ -451,11 +413,8 @@ void TfResistors::FormCreate()
 void TfResistors::btGoClick()
 {
     engine::RunJob(m_form, m_stdValues, m_ringCount);
-    QString results = m_memoResults->toPlainText();
-    // The rings that a find paints are its answer as much as the lines.
-    if (m_form.rbResistor->isChecked() && !results.isEmpty())
-        results += u'\n' + ResultRingsSaid(m_form);
-    m_announcement->say(results, QStringLiteral("Results"));
+    const std::string results = m_memoResults->toPlainText().toStdString();
+    m_announcement->say(FromUtf8(engine::GoSaid(m_form, results)), QStringLiteral("Results"));
 }
 
 void TfResistors::btClearClick()
@@ -473,25 +432,7 @@ void TfResistors::btResetClick()
 
 void TfResistors::announceRings(std::int32_t before, std::int32_t code)
 {
-    // The palette and Clear change nothing in the find mode.
-    if (!m_form.rbResistance->isChecked())
-        return;
-    QString said;
-    if (m_ringCount > before) {
-        said = QStringLiteral("ring %1: %2")
-                   .arg(m_ringCount)
-                   .arg(RingColorName(m_form.inputRing(m_ringCount)));
-    } else if (m_ringCount < before) {
-        said = QStringLiteral("ring %1 cleared").arg(before);
-    } else if (code == engine::kClearRing) {
-        said = QStringLiteral("no ring to clear");
-    } else if (m_ringCount == engine::kRingCount) {
-        said = QStringLiteral("four rings already");
-    }
-    // Otherwise the error box has said why the ring stays empty.
-    if (!said.isEmpty())
-        said += RingsBesideCount(m_form, m_ringCount);
-    m_announcement->say(said);
+    m_announcement->say(FromUtf8(engine::RingChangeSaid(m_form, before, m_ringCount, code)));
 }
 
 void TfResistors::mMenuFileExitClick()
