@@ -203,8 +203,9 @@ Outcome RunBehindABox(const BoxScenario& scenario, bool pressBehind)
         watch.said, {},
         { opened.window->isVisible(), help.isVisible(), opened.widget("pAbout")->isVisible() } };
     // The fixture's folder, which a missing file's report names, is another in each run.
+    const QString dir = QDir::toNativeSeparators(QDir::currentPath());
     for (const SeenBox& box : boxes.seen)
-        outcome.boxes << QString(box.text).replace(QDir::currentPath(), QStringLiteral("DIR"));
+        outcome.boxes << QString(box.text).replace(dir, QStringLiteral("DIR"));
     return outcome;
 }
 } // namespace
