@@ -23,7 +23,12 @@ for program in "$build_dir/bin/tarnvik" "$prefix/libexec/tarnvik/tarnvik"; do
         exit 1
     fi
 done
-grep -qx "Path=$prefix/share/tarnvik" "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
+# The launcher changes to the data directory itself; a folder named in the entry would, in a
+# sandbox, be one of the host.
+if grep -q "^Path=" "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"; then
+    echo "the entry names a folder to start in"
+    exit 1
+fi
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tarnvik.Tarnvik.metainfo.xml"
 desktop-file-validate "$prefix/share/applications/org.tarnvik.Tarnvik.desktop"
 
