@@ -1,5 +1,8 @@
-# The files that a Debian package carries beside the program: its copyright in Debian's
-# machine-readable form, its changelog from the metainfo's release list, and the manual page.
+# The files that a Debian package carries beside those of a plain install: its copyright in
+# Debian's machine-readable form, its changelog from the metainfo's release list, the manual
+# page compressed, and lintian's overrides. They are the install component debian, which a
+# plain install leaves out and the package alone takes, in place of the uncompressed page.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/debian-cpack.cmake)
 set(debian_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
 set(metainfo ${CMAKE_CURRENT_SOURCE_DIR}/${TARNVIK_DESKTOP_ID}.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -66,7 +69,7 @@ string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
 file(WRITE ${debian_dir}/changelog "${changelog}")
 
 set(TARNVIK_FULL_DATADIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${TARNVIK_DATADIR})
-configure_file(tarnvik.1.in ${debian_dir}/tarnvik.1 @ONLY)
+configure_file(${TARNVIK_MANUAL_PAGE} ${debian_dir}/tarnvik.1 @ONLY)
 
 # Debian keeps both compressed, without a name or a time in the header so that the bytes repeat.
 set(compressed ${debian_dir}/changelog.gz ${debian_dir}/tarnvik.1.gz)
@@ -79,7 +82,9 @@ add_custom_command(OUTPUT ${compressed}
 add_custom_target(tarnvik_debian_docs ALL DEPENDS ${compressed})
 
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/tarnvik)
-install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz DESTINATION ${docdir})
-install(FILES ${debian_dir}/tarnvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz DESTINATION ${docdir}
+    COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${debian_dir}/tarnvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+    COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES tarnvik.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-    RENAME tarnvik)
+    RENAME tarnvik COMPONENT debian EXCLUDE_FROM_ALL)
