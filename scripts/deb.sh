@@ -7,6 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 enter_tree
 install_missing >&2
+# The package is dated from the last commit, by git, which the set-up may only now have installed.
+enter_tree
 # CMake takes no CPPFLAGS, so the preprocessor's flags go with the compiler's, as debhelper
 # passes them. Given on every run, they replace those of an earlier configuration.
 cmake --preset package \
