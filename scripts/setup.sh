@@ -37,4 +37,7 @@ fi
 
 echo "Installing: ${missing[*]}"
 as_root apt-get update -q
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another package manager at work (an automatic upgrade, another build's set-up) holds dpkg's
+# lock for a while: apt waits for it.
+as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q \
+    --no-install-recommends "${missing[@]}"
