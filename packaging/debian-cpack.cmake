@@ -3,5 +3,6 @@
 if(CPACK_GENERATOR STREQUAL "DEB")
     list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build)
     list(GET CPACK_INSTALL_CMAKE_PROJECTS 1 project)
-    set(CPACK_INSTALL_CMAKE_PROJECTS "${build};${project};Unspecified;/;${build};${project};debian;/")
+    set(CPACK_INSTALL_CMAKE_PROJECTS
+        "${build};${project};Unspecified;/;${build};${project};debian;/")
 endif()

@@ -41,7 +41,8 @@ notes=$(appstreamcli validate --no-net --pedantic "$metainfo" | grep -E '^[EWI]:
 [ -z "$notes" ] || fail "AppStream notes of the metainfo: $notes"
 grep -q '<screenshot' "$metainfo" || fail "the metainfo shows no screenshot"
 DESTDIR="$work/plain" cmake --install "$build_dir" --prefix /usr >/dev/null
-wanted=$( (cd "$work/plain" && find . -type f -printf '%P\n' | sed 's|^usr/share/man/man1/tarnvik\.1$|&.gz|'
+wanted=$( (cd "$work/plain" && find . -type f -printf '%P\n' |
+    sed 's|^usr/share/man/man1/tarnvik\.1$|&.gz|'
     printf '%s\n' usr/share/doc/tarnvik/copyright usr/share/doc/tarnvik/changelog.gz \
         usr/share/lintian/overrides/tarnvik) | sort)
 packed=$(cd "$work/root" && find . -type f -printf '%P\n' | sort)

@@ -40,13 +40,17 @@ for row in "${cases[@]}"; do
     CXXFLAGS=$cxxflags LDFLAGS=$ldflags "$cmake" -S "$SCRATCH" -B "$build" -G "$generator" \
         -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
         fail "$name: the probe does not configure"
-    output=$("$cmake" --build "$build" --verbose 2>&1) || fail "$name: the probe does not build: $output"
+    output=$("$cmake" --build "$build" --verbose 2>&1) ||
+        fail "$name: the probe does not build: $output"
     if grep -q redefined <<<"$output"; then
         fail "$name: a flag is given twice: $(grep -A1 redefined <<<"$output")"
     fi
-    [ "$("$build/probe")" = "$level" ] || fail "$name: _FORTIFY_SOURCE is $("$build/probe"), not $level"
-    times=$(grep -- ' -c .*probe\.cpp' <<<"$output" | grep -o -- '-fstack-protector-strong' | wc -l || true)
-    [ "$times" = "$strong" ] || fail "$name: -fstack-protector-strong is given $times times, not $strong"
+    seen=$("$build/probe")
+    [ "$seen" = "$level" ] || fail "$name: _FORTIFY_SOURCE is $seen, not $level"
+    times=$(grep -- ' -c .*probe\.cpp' <<<"$output" | grep -o -- '-fstack-protector-strong' |
+        wc -l || true)
+    [ "$times" = "$strong" ] ||
+        fail "$name: -fstack-protector-strong is given $times times, not $strong"
     dynamic=$(readelf -d "$build/probe")
     bound=no
     grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" && bound=yes

@@ -38,7 +38,8 @@ for program in "$build_dir/bin/tarnvik" "$prefix_dir/libexec/tarnvik/tarnvik"; d
 done
 # The entry starts the launcher under the prefix, which changes to the data directory itself.
 entry="$prefix_dir/share/applications/org.tarnvik.Tarnvik.desktop"
-grep -qx "Exec=$prefix/bin/tarnvik" "$entry" || { echo "the entry starts $(grep ^Exec= "$entry")"; exit 1; }
+grep -qx "Exec=$prefix/bin/tarnvik" "$entry" ||
+    { echo "the entry starts $(grep ^Exec= "$entry")"; exit 1; }
 if grep -q '^Path=' "$entry"; then
     echo "the entry names a folder to start in: $(grep ^Path= "$entry")"
     exit 1
