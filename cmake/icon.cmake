@@ -7,6 +7,8 @@ set(TARNVIK_ICON_SIZES 16 20 24 32 40 48 64 256)
 # decoding and sending 256 pixels square costs start-up more than all the others together.
 set(TARNVIK_WINDOW_ICON_SIZES ${TARNVIK_ICON_SIZES})
 list(REMOVE_ITEM TARNVIK_WINDOW_ICON_SIZES 256)
+# The sizes of the hicolor theme's folders that desktops ask an application's icon in.
+set(TARNVIK_HICOLOR_SIZES 16 22 24 32 48 64 128 256)
 find_program(TARNVIK_RSVG_CONVERT rsvg-convert REQUIRED)
 # rcc dates the resources by SOURCE_DATE_EPOCH, so a build under another date renders them again.
 set(TARNVIK_ICON_DATE ${CMAKE_BINARY_DIR}/icon-source-date)

@@ -1,20 +1,37 @@
-# The files that a Debian package carries beside the program: its copyright in Debian's
-# machine-readable form, its changelog from the metainfo's release list, and the manual page.
+# The files that a Debian package carries beside those of a plain install: its copyright in
+# Debian's machine-readable form, its changelog from the metainfo's release list, the manual
+# page compressed, and lintian's overrides. They are the install component debian, which a
+# plain install leaves out and the package alone takes, in place of the uncompressed page.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/debian-cpack.cmake)
 set(debian_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
 set(metainfo ${CMAKE_CURRENT_SOURCE_DIR}/${TARNVIK_DESKTOP_ID}.metainfo.xml)
+set(font_licence ${PROJECT_SOURCE_DIR}/tests/fonts/Selawik-OFL.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/LICENSE ${metainfo})
+    ${PROJECT_SOURCE_DIR}/LICENSE ${font_licence} ${metainfo})
 
-# The licence's text below its copyright line, each line indented and an empty one as " .".
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-string(FIND "${licence}" "${TARNVIK_COPYRIGHT}\n\n" start)
-string(LENGTH "${TARNVIK_COPYRIGHT}\n\n" skip)
-math(EXPR start "${start} + ${skip}")
-string(SUBSTRING "${licence}" ${start} -1 licence)
-string(REGEX REPLACE "\n+$" "" licence "${licence}")
-string(REPLACE "\n\n" "\n.\n" licence "${licence}")
-string(REPLACE "\n" "\n " TARNVIK_LICENCE_TEXT " ${licence}")
+# debian_licence_text(OUT FILE AFTER): the text of FILE below its line AFTER, as the copyright
+# file holds a licence's text: each line indented, an empty one as " .".
+function(debian_licence_text out file after)
+    file(READ ${file} text)
+    string(FIND "${text}" "${after}\n" start)
+    if(start LESS 0)
+        message(FATAL_ERROR "${file} has no line '${after}'")
+    endif()
+    string(LENGTH "${after}\n" skip)
+    math(EXPR start "${start} + ${skip}")
+    string(SUBSTRING "${text}" ${start} -1 text)
+    string(STRIP "${text}" text)
+    while(text MATCHES "\n\n")
+        string(REPLACE "\n\n" "\n.\n" text "${text}")
+    endwhile()
+    string(REPLACE "\n" "\n " text " ${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+debian_licence_text(TARNVIK_LICENCE_TEXT ${PROJECT_SOURCE_DIR}/LICENSE "${TARNVIK_COPYRIGHT}")
 string(REGEX REPLACE "^Copyright \\([cC]\\) " "" TARNVIK_COPYRIGHT_HOLDER "${TARNVIK_COPYRIGHT}")
+# The test font's licence, below its notice and the address it gives.
+debian_licence_text(TARNVIK_FONT_LICENCE_TEXT ${font_licence} "http://scripts.sil.org/OFL")
 configure_file(copyright.in ${debian_dir}/copyright @ONLY)
 
 # debian_changelog_item(OUT TEXT): TEXT as one item of a changelog entry, wrapped at 80 columns.
@@ -66,7 +83,7 @@ string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
 file(WRITE ${debian_dir}/changelog "${changelog}")
 
 set(TARNVIK_FULL_DATADIR ${CPACK_PACKAGING_INSTALL_PREFIX}/${TARNVIK_DATADIR})
-configure_file(tarnvik.1.in ${debian_dir}/tarnvik.1 @ONLY)
+configure_file(${TARNVIK_MANUAL_PAGE} ${debian_dir}/tarnvik.1 @ONLY)
 
 # Debian keeps both compressed, without a name or a time in the header so that the bytes repeat.
 set(compressed ${debian_dir}/changelog.gz ${debian_dir}/tarnvik.1.gz)
@@ -79,7 +96,9 @@ add_custom_command(OUTPUT ${compressed}
 add_custom_target(tarnvik_debian_docs ALL DEPENDS ${compressed})
 
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/tarnvik)
-install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz DESTINATION ${docdir})
-install(FILES ${debian_dir}/tarnvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz DESTINATION ${docdir}
+    COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${debian_dir}/tarnvik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+    COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES tarnvik.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-    RENAME tarnvik)
+    RENAME tarnvik COMPONENT debian EXCLUDE_FROM_ALL)

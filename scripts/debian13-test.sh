@@ -8,10 +8,17 @@ source "$(dirname "$0")/lib.sh"
 enter_tree
 source scripts/debian13.sh
 say() { echo "debian13-test: $*"; }
-in_debian13 bash scripts/test.sh debian13
+# The root's layer is thrown away after each command, so the package test may install there.
+in_debian13 env TARNVIK_THROWAWAY_ROOT=1 bash scripts/test.sh debian13
 deb=$(bash scripts/deb.sh | tail -n 1)
 say "checking $(basename "$deb") with lintian here, then on Debian 13, where it is installed"
 build_preset ci >/dev/null
 TARNVIK_PACKAGE=$deb ctest --preset ci -R '^debian_package_passes_lintian$'
-in_debian13 env TARNVIK_PACKAGE="$deb" ctest --preset debian13 \
-    -R '^debian_package_(passes_lintian|installs_and_starts)$'
+make_scratch
+in_debian13 env TARNVIK_THROWAWAY_ROOT=1 TARNVIK_PACKAGE="$deb" ctest --preset debian13 \
+    -R '^debian_package_(passes_lintian|installs_and_starts)$' | tee "$SCRATCH/ctest.log"
+# CTest passes a skipped test; here, where it may install, the package test must have run.
+if grep -q 'Skipped' "$SCRATCH/ctest.log"; then
+    say "the package test skipped in the Debian 13 root, where it should have installed"
+    exit 1
+fi

@@ -20,14 +20,17 @@ debian13_build_packages=(
     "qt6-base-dev=$DEBIAN13_QT" "qt6-base-dev-tools=$DEBIAN13_QT" cmake ninja-build
 )
 debian13_packages=("${debian13_build_packages[@]}"
-    # The Windows program, its tests and its zip, which is signed where asked.
-    make googletest librsvg2-bin icoutils osslsigncode
-    # What scripts/setup.sh installs for the Linux build and its tests, so that the test command
-    # finds it all there.
-    g++ pkg-config "qt6-qpa-plugins=$DEBIAN13_QT" libgtest-dev fonts-dejavu-core
-    fonts-crosextra-carlito clang-format-19 xvfb xdotool appstream desktop-file-utils file
-    lintian man-db dbus at-spi2-core python3-pyatspi
+    # The Windows program, its tests and its zip, which is signed where asked (scripts/sign.sh).
+    make googletest librsvg2-bin icoutils osslsigncode openssl
 )
+# What scripts/setup.sh installs for the Linux build and its tests, so that the test command
+# finds it all there; its Qt packages of the root's one Qt version.
+debian13_setup_packages=$(bash "$TARNVIK_TOP/scripts/setup.sh" --list)
+for debian13_package in $debian13_setup_packages; do
+    [[ $debian13_package == qt6-* ]] && debian13_package+="=$DEBIAN13_QT"
+    [[ " ${debian13_packages[*]} " == *" $debian13_package "* ]] ||
+        debian13_packages+=("$debian13_package")
+done
 debian13_clone=$PWD
 debian13_cache="${TARNVIK_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnvik}"
 

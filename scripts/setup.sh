@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and its tests need, and the PACKAGEs
-# named, where missing.
+# named, where missing. With --list, prints its own list, one a line, and installs nothing
+# (scripts/debian13.sh makes the Debian 13 root with it).
+# Usage: scripts/setup.sh [--list | PACKAGE...]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 enter_tree
 
 packages=(
-    cmake g++ make pkg-config
+    # git dates every build from the last commit (lib.sh).
+    git cmake g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev
     fonts-dejavu-core fonts-crosextra-carlito
@@ -15,6 +18,10 @@ packages=(
     xvfb xdotool appstream desktop-file-utils dpkg-dev file lintian man-db
     dbus at-spi2-core python3-pyatspi
 )
+if [ "${1:-}" = --list ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 # Callers that need more (the fuzzers, the Windows build) name it.
 packages+=("$@")
 
@@ -30,4 +37,7 @@ fi
 
 echo "Installing: ${missing[*]}"
 as_root apt-get update -q
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another package manager at work (an automatic upgrade, another build's set-up) holds dpkg's
+# lock for a while: apt waits for it.
+as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q \
+    --no-install-recommends "${missing[@]}"

@@ -14,7 +14,7 @@ enter_tree
 source scripts/debian13.sh
 say() { echo "windows: $*"; }
 packages=(g++-mingw-w64-x86-64 googletest wine64 zip icoutils imagemagick nsis liblnk-utils unzip
-    osslsigncode python3-yaml python3-fonttools xclip)
+    osslsigncode openssl python3-yaml python3-fonttools xclip)
 
 if [ "${1:-}" = --engine-only ]; then
     build_preset windows-engine "${packages[@]}"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The .deb as a Debian maintainer checks it: packs the build folder given with cpack (or takes
-# the .deb given instead, or the one that TARNVIK_PACKAGE names, as published), then lintian
-# with no error or warning, its manual page without a warning from man, its changelog at the
-# package's version, its metainfo with screenshots and no note but the pedantic one, and an
-# installed size under 1 MiB.
+# the one that TARNVIK_PACKAGE names instead, as published), then lintian with no error or
+# warning, its manual page without a warning from man, its changelog at the package's version,
+# its metainfo with screenshots and no note but the pedantic one, an installed size under 1 MiB,
+# and its files: those of a plain install of the build folder, with the manual page compressed
+# and Debian's own files beside them.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 make_scratch
@@ -13,11 +14,11 @@ fail() {
     exit 1
 }
 
-package=${TARNVIK_PACKAGE:-$1}
-if [[ $package == *.deb ]]; then
-    cp "$package" "$work/"
+build_dir=$1
+if [ -n "${TARNVIK_PACKAGE:-}" ]; then
+    cp "$TARNVIK_PACKAGE" "$work/"
 else
-    (cd "$package" && cpack -G DEB -B "$work" >/dev/null)
+    (cd "$build_dir" && cpack -G DEB -B "$work" >/dev/null)
 fi
 deb=$(ls "$work"/tarnvik_*.deb)
 
@@ -39,6 +40,14 @@ notes=$(appstreamcli validate --no-net --pedantic "$metainfo" | grep -E '^[EWI]:
     grep -v 'unknown-tag developer$' || true)
 [ -z "$notes" ] || fail "AppStream notes of the metainfo: $notes"
 grep -q '<screenshot' "$metainfo" || fail "the metainfo shows no screenshot"
+DESTDIR="$work/plain" cmake --install "$build_dir" --prefix /usr >/dev/null
+wanted=$( (cd "$work/plain" && find . -type f -printf '%P\n' |
+    sed 's|^usr/share/man/man1/tarnvik\.1$|&.gz|'
+    printf '%s\n' usr/share/doc/tarnvik/copyright usr/share/doc/tarnvik/changelog.gz \
+        usr/share/lintian/overrides/tarnvik) | sort)
+packed=$(cd "$work/root" && find . -type f -printf '%P\n' | sort)
+[ "$packed" = "$wanted" ] || fail "the package's files are not a plain install's and Debian's own:
+$(diff <(echo "$wanted") <(echo "$packed") | grep '^[<>]')"
 size=$(dpkg-deb -f "$deb" Installed-Size)
 [ "$size" -lt 1024 ] || fail "the package installs $size KiB, not under 1 MiB"
 echo "$(basename "$deb"): lintian clean, tarnvik(1) and the changelog at $version, $size KiB"

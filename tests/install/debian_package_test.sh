@@ -3,11 +3,17 @@
 # given instead of a build folder, or the one that TARNVIK_PACKAGE names, such as one built on
 # another Debian release), installs it with apt, starts the installed tarnvik from another
 # directory on a virtual X server, and removes it.
-# It changes the system, so it runs only as root (as CI does) and where no tarnvik package is
-# installed already; elsewhere it reports itself skipped.
+# It changes the system, so it runs only where told that the system is a throwaway root
+# (TARNVIK_THROWAWAY_ROOT=1, as scripts/debian13-test.sh sets it in the Debian 13 root), as root,
+# and where no tarnvik package is installed already; elsewhere it reports itself skipped.
 set -euo pipefail
 package=${TARNVIK_PACKAGE:-$1}
 skip=77
+if [ "${TARNVIK_THROWAWAY_ROOT:-}" != 1 ]; then
+    echo "skipped: it installs and removes a package, which it does only in a throwaway root" \
+        "(TARNVIK_THROWAWAY_ROOT=1)"
+    exit $skip
+fi
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: installing a package needs root"
     exit $skip
