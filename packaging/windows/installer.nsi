@@ -235,10 +235,14 @@ Section "Tarnvik" SecProgram
     ${EndIf}
 
     ; Then the earlier install goes, by its own uninstaller, so that no file that it had and this
-    ; version lacks stays behind, and the new files take its place.
+    ; version lacks stays behind, and the new files take its place. An uninstaller that fails, as
+    ; it does when Tarnvik has been started since the check above, has changed nothing.
     ${If} $Earlier != ""
     ${AndIf} ${FileExists} "$Earlier\Uninstall.exe"
-        ExecWait '"$Earlier\Uninstall.exe" /S /UPGRADE _?=$Earlier'
+        ClearErrors
+        ExecWait '"$Earlier\Uninstall.exe" /S /UPGRADE _?=$Earlier' $0
+        ${IfThen} $0 != 0 ${|} SetErrors ${|}
+        !insertmacro FailOnError "Setup could not remove Tarnvik $EarlierVersion from $Earlier."
         Delete "$Earlier\Uninstall.exe"
         !insertmacro RemoveMadeFolders "$Earlier" "$EarlierMade"
     ${EndIf}

@@ -8,8 +8,9 @@
 # an upgrade in place from an older version installed with /D= into a folder of its own; the
 # refusals while the older version runs and those of a downgrade; and installs that cannot write
 # (a read-only folder, silently and interactively, fresh and over an earlier install, which stays
-# whole, a full disk under an earlier install, and a Start menu that cannot be written), which
-# fail with the installer's own exit code and leave nothing behind.
+# whole, a full disk under an earlier install, an earlier install whose uninstaller fails, and a
+# Start menu that cannot be written), which fail with the installer's own exit code and leave
+# nothing behind.
 # Usage: tests/windows/installer_test.sh SETUP ZIP [SCENARIO...] (from the top of the tree; the
 # scenarios named, or all)
 set -euo pipefail
@@ -503,6 +504,18 @@ full_disk_under_earlier() {
     earlier_whole "$small_disk/Tarnvik"
 }
 
+# An earlier install whose uninstaller fails (one that exits 1 stands in for it): the upgrade stops
+# before it moves any file, and the earlier install is as it was.
+earlier_uninstaller_fails() {
+    install "$old_setup" /S
+    cp "$WINEPREFIX/drive_c/windows/system32/reg.exe" "$dir/Uninstall.exe"
+    snapshot "$work/earlier" "$dir"
+    exits $FAILED "$setup" /S
+    snapshot "$work/failed" "$dir"
+    diff "$work/earlier" "$work/failed" || fail "the failed upgrade changed the earlier install"
+    pass
+}
+
 # A Start menu that cannot be written fails the install once its files are in place, which it
 # takes away again, with the folder that it made.
 start_menu_read_only() {
@@ -570,6 +583,7 @@ scenario "read-only folder, interactive" read_only_interactive
 scenario "read-only folder over an earlier install, silent" read_only_over_earlier_silent
 scenario "read-only folder of an earlier install, interactive" read_only_earlier_interactive
 scenario "full disk under an earlier install, silent" full_disk_under_earlier
+scenario "earlier uninstaller fails, silent" earlier_uninstaller_fails
 scenario "read-only Start menu, silent" start_menu_read_only
 
 [ $scenarios -gt 0 ] || fail "no scenario named ${only[*]}"
