@@ -19,13 +19,16 @@ publisher=$(define COMPANY)
 copyright=$(define COPYRIGHT)
 # The name of the key under ...\CurrentVersion\Uninstall, as installer.nsi writes it.
 product_code=$(sed -n 's/^!define KEY "${APPS}\\\(.*\)"$/\1/p' packaging/windows/installer.nsi)
-# The installer's own exit codes, as installer.nsi defines them, by what they mean to winget.
+# The installer's exit codes, as installer.nsi defines them, by what they mean to winget: its
+# Cancel (NSIS's 1, which its questions give too), and its own, which NSIS never gives; not NSIS's
+# 2, which ends any error.
 exit_code() { sed -n "s/^!define $1 \([0-9]*\)\$/\1/p" packaging/windows/installer.nsi; }
 cancelled=$(exit_code CANCELLED)
-in_use=$(exit_code REFUSED)
 downgrade=$(exit_code DOWNGRADE)
+running=$(exit_code RUNNING)
+failed=$(exit_code FAILED)
 [ -n "$version" ] && [ -n "$publisher" ] && [ -n "$product_code" ] && [ -n "$cancelled" ] &&
-    [ -n "$in_use" ] && [ -n "$downgrade" ] ||
+    [ -n "$downgrade" ] && [ -n "$running" ] && [ -n "$failed" ] ||
     { echo "winget: no version, publisher, Uninstall key or exit codes in $defines and installer.nsi" >&2; exit 1; }
 url="${TARNVIK_DOWNLOAD_URL:-https://tarnvik.org/download}/$version/$(basename "$setup")"
 sha256=$(sha256sum "$setup" | cut -d' ' -f1 | tr a-f A-F)
@@ -70,8 +73,10 @@ YAML
 } >"$out/$id.locale.en-US.yaml"
 
 # A per-user NSIS installer that needs no administrator; /S is NSIS's silent switch, /D= its
-# folder (last on the line, without quotes). It exits 2 while Tarnvik runs, 1 when the user
-# cancels, and 3 when it would put an older version over a newer one.
+# folder (last on the line, without quotes). It exits 1 when the user cancels, 3 when it would put
+# an older version over a newer one, 4 while Tarnvik runs, and 5 when it could not write what it
+# installs (a folder that the user may not write, a full disk), having taken it away again; an
+# installer-specific failure is winget's "custom".
 {
     schema_line installer
     cat <<YAML
@@ -90,12 +95,14 @@ InstallerSwitches:
   InstallLocation: /D=<INSTALLPATH>
 UpgradeBehavior: install
 ExpectedReturnCodes:
-  - InstallerReturnCode: $in_use
-    ReturnResponse: packageInUse
   - InstallerReturnCode: $cancelled
     ReturnResponse: cancelledByUser
   - InstallerReturnCode: $downgrade
     ReturnResponse: downgrade
+  - InstallerReturnCode: $running
+    ReturnResponse: packageInUse
+  - InstallerReturnCode: $failed
+    ReturnResponse: custom
 ProductCode: $product_code
 AppsAndFeaturesEntries:
   - DisplayName: Tarnvik

@@ -1,8 +1,9 @@
 ; The installer of Tarnvik for 64-bit Windows: per user, with no administrator prompt, into the
 ; folder Windows keeps for programs installed per user. scripts/installer.sh builds it.
-; From the command line: STAGE, the folder of the zip's files, and DEFINES and UNINSTALL_FILES,
-; the files that the build and the script write for it; OUTFILE, where the installer goes, if
-; not where the build says; and SIGN, a command that signs the file it is given in place.
+; From the command line: STAGE, the folder of the zip's files, and DEFINES, PLACE_FILES and
+; UNINSTALL_FILES, the files that the build and the script write for it; OUTFILE, where the
+; installer goes, if not where the build says; and SIGN, a command that signs the file it is
+; given in place.
 Unicode true
 Target amd64-unicode
 !include "${DEFINES}"
@@ -19,16 +20,32 @@ Target amd64-unicode
 ; there before.
 !define MADE_FOLDER "InstallMadeFolder"
 !define MADE_APPS "InstallMadeUninstallKey"
-; Exit codes besides 0, with the meanings that NSIS gives them: the user's Cancel, and an end that
-; the script chose, here a silent run's refusal while Tarnvik runs; and one of Tarnvik's own, a
-; silent run's refusal to put an older version over a newer one (scripts/winget.sh maps them).
+; Exit codes besides 0 (scripts/winget.sh maps them). NSIS by itself ends with 0, 1 at the user's
+; Cancel and 2 at an error or a script's Abort; the installer gives 1 for its own questions'
+; Cancel and No too, and for the rest codes that NSIS never gives, so that a caller can tell them
+; from its ends: a silent run's refusal to put an older version over a newer one, a refusal while
+; Tarnvik runs (the uninstaller's too), and an install that could not write what it needs.
 !define CANCELLED 1
-!define REFUSED 2
 !define DOWNGRADE 3
+!define RUNNING 4
+!define FAILED 5
 ; The option that lets a silent run put this version over a newer one.
 !define ALLOW_DOWNGRADE "/ALLOWDOWNGRADE"
 
 Var Welcome
+; What .onInstFailed undoes: the folder of this run's own that the files go into first, whether they
+; have taken the place of an earlier install's yet, the outermost folder that this run made and
+; the one that the install holds once placed, whether it made the key that holds its key, and
+; what went wrong. And the earlier install, which stays whole until the files are placed.
+Var Staging
+Var Placed
+Var MadeNow
+Var Made
+Var MadeApps
+Var Failure
+Var Earlier
+Var EarlierMade
+Var EarlierVersion
 
 !ifdef SIGN
     ; The uninstaller is signed before it goes into the installer, the installer once written.
@@ -42,6 +59,8 @@ InstallDir "$LOCALAPPDATA\Programs\Tarnvik"
 InstallDirRegKey HKCU "${KEY}" "InstallLocation"
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+; A file that cannot be written stops the install, at Cancel or at once when silent; none is skipped.
+AllowSkipFiles off
 ManifestDPIAware true
 BrandingText "Tarnvik ${VERSION}"
 
@@ -53,6 +72,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 VIAddVersionKey /LANG=1033 "FileDescription" "Tarnvik ${VERSION} setup and uninstall"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "InternalName" "${SETUP_NAME}"
+VIAddVersionKey /LANG=1033 "OriginalFilename" "${SETUP_NAME}.exe"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -129,7 +150,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
                 Close it, then click Retry. Cancel stops here and leaves everything as it is." \
                 /SD IDCANCEL IDRETRY retry
             ${If} ${Silent}
-                SetErrorLevel ${REFUSED}
+                SetErrorLevel ${RUNNING}
             ${Else}
                 SetErrorLevel ${CANCELLED}
             ${EndIf}
@@ -150,45 +171,103 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
         "Tarnvik resistor colour-code calculator"
 !macroend
 
+; Moves a file of the install from $Staging to its place in $INSTDIR; a failure sets the error flag.
+!macro Place FILE
+    Delete "$INSTDIR\${FILE}"
+    Rename "$Staging\${FILE}" "$INSTDIR\${FILE}"
+!macroend
+
+; Stops the install, which .onInstFailed undoes, if the step before set the error flag.
+!macro FailOnError WHAT
+    ${If} ${Errors}
+        StrCpy $Failure "${WHAT}"
+        Abort "$Failure"
+    ${EndIf}
+!macroend
+
 Section "Tarnvik" SecProgram
     SectionIn RO
-    ; An earlier install goes first, by its own uninstaller, so that no file that it had and this
-    ; version lacks stays behind.
-    ReadRegStr $0 HKCU "${KEY}" "InstallLocation"
-    ReadRegStr $1 HKCU "${KEY}" "${MADE_FOLDER}"
+    !insertmacro TrimBackslash $INSTDIR
+    ReadRegStr $Earlier HKCU "${KEY}" "InstallLocation"
+    ReadRegStr $EarlierMade HKCU "${KEY}" "${MADE_FOLDER}"
+    ReadRegStr $EarlierVersion HKCU "${KEY}" "DisplayVersion"
     ; Again, as the program may have been started, or another folder chosen, since the first page.
-    Push $0
+    Push $Earlier
     Call RefuseWhileRunning
     Push $INSTDIR
     Call RefuseWhileRunning
-    ${If} $0 != ""
-    ${AndIf} ${FileExists} "$0\Uninstall.exe"
-        ExecWait '"$0\Uninstall.exe" /S /UPGRADE _?=$0'
-        Delete "$0\Uninstall.exe"
-        !insertmacro RemoveMadeFolders "$0" "$1"
-    ${EndIf}
 
-    StrCpy $2 "$INSTDIR"
-    StrCpy $3 ""
-    ${DoUntil} ${FileExists} "$2\*.*"
-        StrCpy $3 $2
-        ${GetParent} $2 $2
-        ${IfThen} $2 == "" ${|} ${ExitDo} ${|}
+    StrCpy $0 "$INSTDIR"
+    StrCpy $MadeNow ""
+    ${DoUntil} ${FileExists} "$0\*.*"
+        StrCpy $MadeNow $0
+        ${GetParent} $0 $0
+        ${IfThen} $0 == "" ${|} ${ExitDo} ${|}
     ${Loop}
 
+    ; Every file first goes into a new folder of this run's own inside the install folder, so that
+    ; a folder that cannot be written, or a full disk, stops the install before anything of an
+    ; earlier install has changed.
     ClearErrors
-    EnumRegKey $4 HKCU "${APPS}" 0
+    CreateDirectory "$INSTDIR"
+    GetTempFileName $Staging "$INSTDIR"
     ${If} ${Errors}
-        StrCpy $4 1
+        StrCpy $Staging ""
     ${Else}
-        StrCpy $4 ""
+        Delete $Staging
+        CreateDirectory $Staging
+    ${EndIf}
+    !insertmacro FailOnError \
+        "Setup cannot write to $INSTDIR: choose a folder that you may write to."
+    StrCpy $Failure "Setup could not write Tarnvik's files to $INSTDIR."
+    SetOutPath $Staging
+    File /r "${STAGE}\*"
+    WriteUninstaller "$Staging\Uninstall.exe"
+    !insertmacro FailOnError "Setup could not write Tarnvik's uninstaller to $INSTDIR."
+
+    ; The folders that the earlier install made are this one's now, where this one lies in them.
+    StrCpy $Made $MadeNow
+    StrLen $0 "$EarlierMade\"
+    StrCpy $1 "$INSTDIR\" $0
+    ${If} $EarlierMade != ""
+    ${AndIf} $1 == "$EarlierMade\"
+        StrCpy $Made $EarlierMade
     ${EndIf}
 
+    ; Then the earlier install goes, by its own uninstaller, so that no file that it had and this
+    ; version lacks stays behind, and the new files take its place. An uninstaller that fails, as
+    ; it does when Tarnvik has been started since the check above, has changed nothing.
+    ${If} $Earlier != ""
+    ${AndIf} ${FileExists} "$Earlier\Uninstall.exe"
+        ClearErrors
+        ExecWait '"$Earlier\Uninstall.exe" /S /UPGRADE _?=$Earlier' $0
+        ${IfThen} $0 != 0 ${|} SetErrors ${|}
+        !insertmacro FailOnError "Setup could not remove Tarnvik $EarlierVersion from $Earlier."
+        Delete "$Earlier\Uninstall.exe"
+        !insertmacro RemoveMadeFolders "$Earlier" "$EarlierMade"
+    ${EndIf}
+    StrCpy $Placed 1
+    ClearErrors
+    !include "${PLACE_FILES}"
+    !insertmacro Place "Uninstall.exe"
+    !insertmacro FailOnError "Setup could not move Tarnvik's files into $INSTDIR."
     SetOutPath "$INSTDIR"
-    File /r "${STAGE}\*"
-    WriteUninstaller "$INSTDIR\Uninstall.exe"
-    !insertmacro Shortcut "$SMPROGRAMS\Tarnvik.lnk"
+    RMDir /r $Staging
+    StrCpy $Staging ""
 
+    ClearErrors
+    !insertmacro Shortcut "$SMPROGRAMS\Tarnvik.lnk"
+    !insertmacro FailOnError "Setup could not make Tarnvik's shortcut in the Start menu."
+
+    ClearErrors
+    EnumRegKey $0 HKCU "${APPS}" 0
+    ${If} ${Errors}
+        StrCpy $MadeApps 1
+    ${EndIf}
+    ; As Windows writes it, YYYYMMDD, in local time.
+    ${GetTime} "" "L" $5 $6 $7 $8 $9 $R0 $R1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    ClearErrors
     WriteRegStr HKCU "${KEY}" "DisplayName" "Tarnvik"
     WriteRegStr HKCU "${KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${KEY}" "Publisher" "${COMPANY}"
@@ -199,24 +278,69 @@ Section "Tarnvik" SecProgram
     WriteRegStr HKCU "${KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
     WriteRegStr HKCU "${KEY}" "URLInfoAbout" "${HOMEPAGE}"
     WriteRegStr HKCU "${KEY}" "HelpLink" "${HOMEPAGE}"
-    ; As Windows writes it, YYYYMMDD, in local time.
-    ${GetTime} "" "L" $5 $6 $7 $8 $9 $R0 $R1
     WriteRegStr HKCU "${KEY}" "InstallDate" "$7$6$5"
     WriteRegDWORD HKCU "${KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${KEY}" "NoRepair" 1
-    ${If} $3 != ""
-        WriteRegStr HKCU "${KEY}" "${MADE_FOLDER}" "$3"
+    ${If} $Made != ""
+        WriteRegStr HKCU "${KEY}" "${MADE_FOLDER}" "$Made"
     ${EndIf}
-    ${If} $4 != ""
+    ${If} $MadeApps == 1
         WriteRegDWORD HKCU "${KEY}" "${MADE_APPS}" 1
     ${EndIf}
-    ${GetSize} "$INSTDIR" "/S=0K" $5 $6 $7
-    WriteRegDWORD HKCU "${KEY}" "EstimatedSize" $5
+    WriteRegDWORD HKCU "${KEY}" "EstimatedSize" $0
+    !insertmacro FailOnError "Setup could not write Tarnvik's entry in the installed apps."
 SectionEnd
 
 Section /o "Desktop shortcut" SecDesktop
+    ClearErrors
     !insertmacro Shortcut "$DESKTOP\Tarnvik.lnk"
+    !insertmacro FailOnError "Setup could not make Tarnvik's shortcut on the desktop."
 SectionEnd
+
+; The installed files by name, for .onInstFailed.
+Function RemovePlaced
+    !include "${UNINSTALL_FILES}"
+FunctionEnd
+
+; A failed install takes away what it wrote, so that no Uninstall entry or shortcut names files that
+; are not there: before its files took an earlier install's place only its own folder, which
+; leaves the earlier install whole; after, its files, shortcuts and key, the earlier install being
+; gone by then. NSIS's own end after a file's Cancel comes here too.
+Function .onInstFailed
+    ; Out of the folders to remove, quietly, since the page's status line says what went wrong.
+    SetDetailsPrint none
+    SetOutPath $TEMP
+    ${If} $Placed == 1
+        Call RemovePlaced
+        Delete "$INSTDIR\Uninstall.exe"
+        Delete "$SMPROGRAMS\Tarnvik.lnk"
+        Delete "$DESKTOP\Tarnvik.lnk"
+        DeleteRegKey HKCU "${KEY}"
+        ${If} $MadeApps == 1
+            DeleteRegKey /ifempty HKCU "${APPS}"
+        ${EndIf}
+    ${EndIf}
+    ${If} $Staging != ""
+        RMDir /r $Staging
+    ${EndIf}
+    ; Placed, the install holds its folder, as its uninstaller would; before, only what it made.
+    ${If} $Placed == 1
+        !insertmacro RemoveMadeFolders "$INSTDIR" "$Made"
+    ${ElseIf} $MadeNow != ""
+        !insertmacro RemoveMadeFolders "$INSTDIR" "$MadeNow"
+    ${EndIf}
+    StrCpy $0 "Nothing of it is left on this computer."
+    ${If} $Placed == 1
+    ${AndIf} $Earlier != ""
+        StrCpy $0 "$0 The Tarnvik that was installed before had been removed already."
+    ${ElseIf} $Earlier != ""
+    ${AndIf} ${FileExists} "$Earlier\tarnvik.exe"
+        StrCpy $0 "$0 Tarnvik $EarlierVersion in $Earlier stays as it was."
+    ${EndIf}
+    MessageBox MB_OK|MB_ICONSTOP "Tarnvik ${VERSION} was not installed. $Failure$\r$\n$\r$\n$0" \
+        /SD IDOK
+    SetErrorLevel ${FAILED}
+FunctionEnd
 
 ; An older version over a newer one goes ahead only when the user says so: asked, or with the
 ; option on the command line; a silent run without it changes nothing and says so by its exit

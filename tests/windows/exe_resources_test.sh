@@ -40,6 +40,7 @@ FileVersion|$version
 ProductVersion|$version
 CompanyName|$company
 LegalCopyright|$copyright
+InternalName|tarnvik
 OriginalFilename|tarnvik.exe
 EXPECTED
 IFS=. read -r major minor patch <<<"$version"
@@ -50,7 +51,7 @@ expected=$(printf '%08x %08x %08x %08x' $((major << 16 | minor)) $((patch << 16)
 
 wrestool -x --raw --type=24 --name=1 -o "$work/manifest" "$exe"
 for needed in 'level="asInvoker"' 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' \
-    '>PerMonitorV2</dpiAwareness>' '>true/pm</dpiAware>'; do
+    '>PerMonitorV2</dpiAwareness>' '>true/pm</dpiAware>' '>true</longPathAware>'; do
     grep -qF "$needed" "$work/manifest" || fail "the manifest lacks $needed"
 done
-echo "tarnvik.exe: icon at ${sizes% } pixels, version $version, manifest for Windows 10 and 11"
+echo "tarnvik.exe: icon at ${sizes% } pixels, version $version, manifest for Windows 10 and 11, long paths"

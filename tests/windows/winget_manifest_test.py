@@ -143,9 +143,18 @@ with tempfile.TemporaryDirectory() as work:
     with open(setup, 'rb') as file:
         sha256 = hashlib.sha256(file.read()).hexdigest()
 
+# The installer's exit codes, as installer.nsi defines them: every one that it gives, each by its
+# meaning, and none that NSIS gives by itself but the Cancel, which means the same from either.
 with open(os.path.join(source_dir, 'packaging/windows/installer.nsi'), encoding='utf-8') as file:
     exit_codes = {name: int(code) for name, code in
-                  re.findall(r'^!define (CANCELLED|REFUSED|DOWNGRADE) ([0-9]+)$', file.read(), re.M)}
+                  re.findall(r'^!define (CANCELLED|DOWNGRADE|RUNNING|FAILED) ([0-9]+)$', file.read(),
+                             re.M)}
+NSIS_OWN = {0, 1, 2}
+own = {name: code for name, code in exit_codes.items() if name != 'CANCELLED'}
+if len(exit_codes) != 4 or exit_codes['CANCELLED'] != 1 or NSIS_OWN & set(own.values()) \
+        or len(set(exit_codes.values())) != 4:
+    sys.exit(f'winget: the installer\'s exit codes {exit_codes} are not four, 1 for the Cancel and '
+             f'the others apart from NSIS\'s own {sorted(NSIS_OWN)}')
 installer = manifests['installer']
 switches = installer.get('InstallerSwitches', {})
 facts = [
@@ -164,8 +173,8 @@ facts = [
     # The installer's exit codes, as installer.nsi defines them.
     ('the exit codes', {c['InstallerReturnCode']: c['ReturnResponse']
                         for c in installer.get('ExpectedReturnCodes', [])},
-     {exit_codes['REFUSED']: 'packageInUse', exit_codes['CANCELLED']: 'cancelledByUser',
-      exit_codes['DOWNGRADE']: 'downgrade'}),
+     {exit_codes['CANCELLED']: 'cancelledByUser', exit_codes['DOWNGRADE']: 'downgrade',
+      exit_codes['RUNNING']: 'packageInUse', exit_codes['FAILED']: 'custom'}),
     ('the installers', [(i['Architecture'], i['InstallerSha256'].lower(),
                          os.path.basename(i['InstallerUrl'])) for i in installer['Installers']],
      [('x64', sha256, os.path.basename(setup))]),

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows zip as a user gets it: one top folder holding a stripped 64-bit window program that
-# needs no DLL beyond Windows' own, the data files as in data/, the README, Tarnvik's licence,
-# Qt's licences and notice, and the licence texts of the parts Qt builds in but none of Qt Test's,
-# each text named *.txt with Windows line ends; and no file of it names a path of the building
-# machine.
+# needs no DLL beyond Windows' own, the data files of data/, the README with its title underlined,
+# Tarnvik's licence, Qt's licences and notice, and the licence texts of the parts Qt builds in but
+# none of Qt Test's, each text named *.txt with Windows line ends; and no file of it names a path
+# of the building machine.
 # Usage: tests/windows/zip_contents_test.sh ZIP SOURCE_DIR OBJDUMP QT_PREFIX
 set -euo pipefail
 zip=$(realpath "$1")
@@ -26,8 +26,13 @@ for file in tarnvik.exe resistors.txt help.txt README.txt LICENSE.txt \
     licences/GPL-3.0-only.txt licences/THIRD-PARTY.txt; do
     [ -s "$file" ] || fail "no $file"
 done
-cmp -s resistors.txt "$source_dir/data/resistors.txt" || fail "resistors.txt differs from data/"
-cmp -s help.txt "$source_dir/data/help.txt" || fail "help.txt differs from data/"
+# The data files are data/'s with Windows line ends, as the build made them for the zip and the
+# installer (which the build's shipped-data test reads as the program does).
+for data in resistors.txt help.txt; do
+    tr -d '\r' <"$data" | cmp -s - "$source_dir/data/$data" || fail "$data differs from data/"
+    cmp -s "$data" "$(dirname "$zip")/packaging/windows/data/$data" ||
+        fail "$data is not the build's copy of it"
+done
 
 # A window program (no console), 64-bit, stripped, and nothing to install beside it.
 file tarnvik.exe | grep -Eq 'PE32\+ executable .*\(GUI\).* x86-64' || fail "$(file tarnvik.exe)"
@@ -68,11 +73,14 @@ find licences -type f | grep -Eiq 'catch2|valgrind|cycle' && fail "a licence tex
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' licences/LGPL-3.0-only.txt || fail "LGPL text"
 grep -q 'qt6-base' licences/QT-BUILD.txt || fail "QT-BUILD.txt names no source package"
 grep -q 'MIT License' LICENSE.txt || fail "LICENSE.txt"
-# Every text for the reader with Windows line ends, every line of them; the data files are as in
-# data/, which the program reads with any line end.
+# Every text with Windows line ends, every line of them, the data files too.
 while read -r text; do
     grep -q $'[^\r]$' "$text" && fail "$text has lines without a carriage return"
     grep -q '^$' "$text" && fail "$text has lines without a carriage return"
-done < <(find . -name '*.txt' ! -name resistors.txt ! -name help.txt)
+done < <(find . -name '*.txt')
 grep -q 'double-click tarnvik.exe' README.txt || fail "README.txt"
+title=$(sed -n '1s/\r$//p' README.txt)
+underline=$(sed -n '2s/\r$//p' README.txt)
+[[ $underline =~ ^=+$ ]] && [ ${#underline} = ${#title} ] ||
+    fail "README.txt's title '$title' is underlined by '$underline'"
 echo "the zip holds $(find . -type f | wc -l) files; tarnvik.exe is $(du -k tarnvik.exe | cut -f1) KiB"
