@@ -55,7 +55,8 @@ as_root() {
 }
 
 install_missing() {
-    bash "$TARNVIK_TOP/scripts/setup.sh" "$@"
+    # CI's lanes run at once and take turns at apt, which holds its lock and does not wait.
+    flock "${TMPDIR:-/tmp}/tarnvik-setup-$(id -u).lock" bash "$TARNVIK_TOP/scripts/setup.sh" "$@"
 }
 
 # reproducible_cpack ARGS...: cpack as the published packages are packed, the same whatever
