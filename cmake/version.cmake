@@ -7,9 +7,9 @@
 #   TARNVIK_VERSION4         1.0.1.0, then 1.0.1.<N> (Windows' four fields)
 #   TARNVIK_SOURCE_DATE      the commit's time in seconds, what SOURCE_DATE_EPOCH is made from
 # A source tarball carries them in its .tarball-version; a build root without git is handed the
-# file that git gave outside it in TARNVIK_VERSION_FILE (scripts/debian13.sh). Run as a script,
-# cmake -DSOURCE=DIR [-DCOMMIT=REV] -P cmake/version.cmake prints a commit's as that file holds
-# them (version=..., windows=..., version4=..., date=...).
+# file that git gave outside it in TARNVIK_VERSION_FILE (scripts/debian13.sh), which serves where
+# git cannot tell. Run as a script, cmake -DSOURCE=DIR [-DCOMMIT=REV] -P cmake/version.cmake
+# prints a commit's as that file holds them (version=..., windows=..., version4=..., date=...).
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
@@ -132,22 +132,23 @@ function(tarnvik_version_from_file file release)
 endfunction()
 
 # tarnvik_version(SOURCE COMMIT RELEASE): the versions of the tree SOURCE at COMMIT, whose
-# project() line names RELEASE: from its tarball's file, the file handed in, or git.
+# project() line names RELEASE: from its tarball's file, git, or the file handed in.
 function(tarnvik_version source commit release)
     if(EXISTS "${source}/.tarball-version")
         tarnvik_version_from_file("${source}/.tarball-version" ${release})
-    elseif(DEFINED ENV{TARNVIK_VERSION_FILE})
-        tarnvik_version_from_file("$ENV{TARNVIK_VERSION_FILE}" ${release})
-        # The file is made afresh for each command in the root; the tree's own files tell when
-        # HEAD has moved.
-        set(TARNVIK_VERSION_DEPENDS "")
-        foreach(file .git/logs/HEAD .git/HEAD)
-            if(EXISTS "${source}/${file}")
-                list(APPEND TARNVIK_VERSION_DEPENDS "${source}/${file}")
-            endif()
-        endforeach()
     else()
         tarnvik_version_from_git("${source}" ${commit} ${release})
+        if(NOT DEFINED TARNVIK_VERSION AND DEFINED ENV{TARNVIK_VERSION_FILE})
+            tarnvik_version_from_file("$ENV{TARNVIK_VERSION_FILE}" ${release})
+            # The file is made afresh for each command in the root; the tree's own files tell
+            # when HEAD has moved.
+            set(TARNVIK_VERSION_DEPENDS "")
+            foreach(file .git/logs/HEAD .git/HEAD)
+                if(EXISTS "${source}/${file}")
+                    list(APPEND TARNVIK_VERSION_DEPENDS "${source}/${file}")
+                endif()
+            endforeach()
+        endif()
         if(NOT DEFINED TARNVIK_VERSION)
             message(WARNING "version: ${source} has neither git history nor .tarball-version; "
                 "this build is ${release}")

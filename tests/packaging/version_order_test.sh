@@ -10,6 +10,8 @@ set -euo pipefail
 source="$(realpath "$1")"
 source "$source/scripts/lib.sh"
 command -v git >/dev/null && command -v dpkg >/dev/null || { echo "skipped: no git or dpkg"; exit 77; }
+# The throwaway repositories' versions are git's alone, not those handed to a build root.
+unset TARNVIK_VERSION_FILE
 make_scratch
 work=$SCRATCH
 count_checks versions
