@@ -14,7 +14,9 @@ cmake -DSOURCE=. -P cmake/version.cmake >"$SCRATCH/.tarball-version"
 version=$(sed -n 's/^version=//p' "$SCRATCH/.tarball-version")
 name=tarnvik-$version
 mkdir -p "$out"
-# The prefix comes first, since --add-file takes the one given before it.
-git archive --format=tar --prefix="$name/" --add-file="$SCRATCH/.tarball-version" HEAD |
-    gzip -9n >"$out/$name.tar.gz"
+# The prefix comes first, since --add-file takes the one given before it. The files are
+# readable by all and writable by their owner alone, as in a clone (git's own default, 664,
+# reached the package through a file that CMake writes with its source's mode at install time).
+git -c tar.umask=0022 archive --format=tar --prefix="$name/" \
+    --add-file="$SCRATCH/.tarball-version" HEAD | gzip -9n >"$out/$name.tar.gz"
 echo "$out/$name.tar.gz"
