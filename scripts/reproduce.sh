@@ -3,7 +3,8 @@
 # umask, time zone, locale and home folder, and compares the release files of both
 # (scripts/release.sh --snapshot: the source tarball, the Debian package, the Windows zip and
 # installer, the winget manifest and SHA256SUMS), which this tree, after CI's earlier stages,
-# only packs again. A difference fails it with the names of the files that differ and
+# only packs again; meanwhile it builds the .deb from the tarball alone, without git, and
+# compares that too. A difference fails it with the names of the files that differ and
 # diffoscope's report of them. Both take the Windows Qt from the cache of scripts/qt-windows.sh
 # (built first if it is not there), whose own paths are fixed names.
 set -euo pipefail
@@ -38,7 +39,26 @@ mkdir -p "$work/home"
         TARNVIK_QT_CACHE="$(dirname "$(dirname "$qt")")" \
         bash scripts/release.sh --snapshot "$work/second" >"$work/second.log" 2>&1 ||
         { tail -n 30 "$work/second.log"; exit 1; }
-)
+) &
+second=$!
+END_ON_EXIT+=" $second"
+# Meanwhile the .deb of the tarball alone, which has no history and dates it from the file it
+# carries: the same bytes as this tree's.
+tarball=$(ls "$work"/first/tarnvik-*.tar.gz)
+mkdir "$work/unpacked"
+tar -xzf "$tarball" -C "$work/unpacked"
+say "building the .deb of $(basename "$tarball") alone"
+(cd "$work/unpacked/$(basename "$tarball" .tar.gz)" && env -u SOURCE_DATE_EPOCH bash scripts/deb.sh) \
+    >"$work/unpacked.log" 2>&1 || { tail -n 30 "$work/unpacked.log"; exit 1; }
+wait "$second"
+from_tarball=$(ls "$work"/unpacked/*/build/package/tarnvik_*.deb)
+if ! cmp -s "$from_tarball" "$work/first/$(basename "$from_tarball")"; then
+    say "DIFFERS: $(basename "$from_tarball") built from the tarball alone"
+    diffoscope --text - --max-text-report-size 300000 "$work/first/$(basename "$from_tarball")" \
+        "$from_tarball" || true
+    exit 1
+fi
+say "same:    $(basename "$from_tarball") built from the tarball alone"
 
 listing() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
 names=$(listing "$work/first")
