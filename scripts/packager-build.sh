@@ -40,7 +40,8 @@ buildd_root() {
 build() {
     local out="$work/$1-$2" start=$SECONDS
     mkdir -p "$out"
-    in_root "$(buildd_root "$1" >&2 && echo "$BUILDD_ROOT")" --no-network --bind "$work" -- \
+    buildd_root "$1"
+    in_root "$BUILDD_ROOT" --no-network --bind "$work" -- \
         bash "$work/input/packager_build.sh" "$tarball" "$work/input/debian" "$2" "$3" "$out" \
         >"$out/result" 2>&1 || { cat "$out/result"; say "$1, $2: FAILED"; return 1; }
     say "$1, $2: $(tail -n 1 "$out/result") ($((SECONDS - start)) s)"
