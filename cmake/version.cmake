@@ -25,8 +25,10 @@ function(tarnvik_git out)
 endfunction()
 
 # tarnvik_version_from_git(SOURCE COMMIT RELEASE): the versions of COMMIT, whose project() line
-# names RELEASE, in the git work tree SOURCE; TARNVIK_VERSION stays unset where git cannot tell.
+# names RELEASE, in the git work tree SOURCE, and TARNVIK_VERSION_FOUND, false where git cannot
+# tell.
 function(tarnvik_version_from_git source commit release)
+    set(TARNVIK_VERSION_FOUND FALSE PARENT_SCOPE)
     find_program(TARNVIK_GIT git)
     if(NOT TARNVIK_GIT)
         return()
@@ -87,6 +89,7 @@ function(tarnvik_version_from_git source commit release)
     endif()
     set(TARNVIK_VERSION4 ${release}.${count} PARENT_SCOPE)
     set(TARNVIK_SOURCE_DATE ${date} PARENT_SCOPE)
+    set(TARNVIK_VERSION_FOUND TRUE PARENT_SCOPE)
     # The files that change whenever HEAD moves, for the build to configure again.
     tarnvik_git(head_log rev-parse --git-path logs/HEAD)
     tarnvik_git(head rev-parse --git-path HEAD)
@@ -137,9 +140,12 @@ function(tarnvik_version source commit release)
     if(EXISTS "${source}/.tarball-version")
         tarnvik_version_from_file("${source}/.tarball-version" ${release})
     else()
+        # The cache holds an earlier configuration's TARNVIK_VERSION, so whether git told is a
+        # flag of its own.
         tarnvik_version_from_git("${source}" ${commit} ${release})
-        if(NOT DEFINED TARNVIK_VERSION AND DEFINED ENV{TARNVIK_VERSION_FILE})
+        if(NOT TARNVIK_VERSION_FOUND AND DEFINED ENV{TARNVIK_VERSION_FILE})
             tarnvik_version_from_file("$ENV{TARNVIK_VERSION_FILE}" ${release})
+            set(TARNVIK_VERSION_FOUND TRUE)
             # The file is made afresh for each command in the root; the tree's own files tell
             # when HEAD has moved.
             set(TARNVIK_VERSION_DEPENDS "")
@@ -149,7 +155,7 @@ function(tarnvik_version source commit release)
                 endif()
             endforeach()
         endif()
-        if(NOT DEFINED TARNVIK_VERSION)
+        if(NOT TARNVIK_VERSION_FOUND)
             message(WARNING "version: ${source} has neither git history nor .tarball-version; "
                 "this build is ${release}")
             set(TARNVIK_VERSION ${release})

@@ -145,6 +145,7 @@ pass
 cat >>"$repo/CMakeLists.txt" <<'LISTS'
 include(cmake/version.cmake)
 file(WRITE ${PROJECT_BINARY_DIR}/version.txt ${TARNVIK_VERSION})
+file(WRITE ${PROJECT_BINARY_DIR}/windows.txt "${TARNVIK_WINDOWS_VERSION} ${TARNVIK_VERSION4}")
 LISTS
 git -C "$repo" add -A
 commit "a build"
@@ -157,6 +158,15 @@ git -C "$repo" checkout -q HEAD~1
 cmake --build "$work/build" >/dev/null
 [ "$(cat "$work/build/version.txt")" = "$(field version)" ] ||
     fail "after a checkout the build tree still has $(cat "$work/build/version.txt")"
+# Where git cannot tell (a build root without it), the versions handed in, not those that the
+# cache keeps from git's configuration before.
+printf 'version=1.0.10+git99.20270101.abcdef0\nwindows=1.0.10.99\nversion4=1.0.10.99\ndate=1\n' \
+    >"$work/handed"
+TARNVIK_VERSION_FILE="$work/handed" cmake -DTARNVIK_GIT=/nonexistent/git "$work/build" >/dev/null
+[ "$(cat "$work/build/version.txt") $(cat "$work/build/windows.txt")" = \
+    "1.0.10+git99.20270101.abcdef0 1.0.10.99 1.0.10.99" ] ||
+    fail "a build without git took $(cat "$work/build/version.txt") $(cat "$work/build/windows.txt")"
+cmake -DTARNVIK_GIT=git "$work/build" >/dev/null
 # A version line edited and not committed yet is the release being made.
 sed -i 's/VERSION 1.0.10 /VERSION 1.1.0 /' "$repo/CMakeLists.txt"
 cmake --build "$work/build" >/dev/null 2>&1
