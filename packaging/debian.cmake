@@ -79,6 +79,14 @@ endwhile()
 if(NOT changelog MATCHES "^tarnvik \\(${PROJECT_VERSION}\\)")
     message(FATAL_ERROR "the metainfo's newest release is not ${PROJECT_VERSION}")
 endif()
+# A build after the release starts with an entry of its own version.
+if(NOT TARNVIK_VERSION STREQUAL PROJECT_VERSION)
+    execute_process(COMMAND env LC_ALL=C date -u -R -d @${TARNVIK_SOURCE_DATE}
+        OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    debian_changelog_item(item "A development build after ${PROJECT_VERSION}.")
+    string(PREPEND changelog "tarnvik (${TARNVIK_VERSION}) UNRELEASED; urgency=medium\n\n${item}\n"
+        "\n -- ${CPACK_PACKAGE_CONTACT}  ${stamp}\n\n")
+endif()
 string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
 file(WRITE ${debian_dir}/changelog "${changelog}")
 

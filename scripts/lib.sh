@@ -1,8 +1,8 @@
 # Sourced by the scripts and the script tests, first thing after their `set -euo pipefail`; it
 # only defines. The scripts then call enter_tree, which moves to the top of the tree and dates
-# what they make from the last commit (SOURCE_DATE_EPOCH, unless it is set), so that a build of
-# the same commit gives the same bytes; builds and test runs use TARNVIK_JOBS jobs, one a
-# processor unless it is set.
+# what they make from the last commit (SOURCE_DATE_EPOCH, unless it is set; in a source tarball
+# from the date it carries), so that a build of the same commit gives the same bytes; builds
+# and test runs use TARNVIK_JOBS jobs, one a processor unless it is set.
 #
 # Set-up and builds: install_missing [PACKAGE...] (the Debian packages of setup.sh and these,
 # where missing), build_preset PRESET [PACKAGE...] (the same, then configure and build the CMake
@@ -34,10 +34,16 @@ TARNVIK_JOBS="${TARNVIK_JOBS:-$(nproc)}"
 
 enter_tree() {
     cd "$TARNVIK_TOP"
-    if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+    [ -n "${SOURCE_DATE_EPOCH:-}" ] && return 0
+    # A source tarball carries its commit's date; a tree unpacked inside another project's work
+    # tree takes nothing from that project's history.
+    if [ -f .tarball-version ]; then
+        SOURCE_DATE_EPOCH=$(sed -n 's/^date=//p' .tarball-version)
+    elif [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-        export SOURCE_DATE_EPOCH
     fi
+    [ -n "${SOURCE_DATE_EPOCH:-}" ] && export SOURCE_DATE_EPOCH
+    return 0
 }
 
 as_root() {
@@ -49,7 +55,8 @@ as_root() {
 }
 
 install_missing() {
-    bash "$TARNVIK_TOP/scripts/setup.sh" "$@"
+    # CI's lanes run at once and take turns at apt, which holds its lock and does not wait.
+    flock "${TMPDIR:-/tmp}/tarnvik-setup-$(id -u).lock" bash "$TARNVIK_TOP/scripts/setup.sh" "$@"
 }
 
 # reproducible_cpack ARGS...: cpack as the published packages are packed, the same whatever

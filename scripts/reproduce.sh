@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the last commit again from a fresh clone at a path of another length, with another
-# umask, time zone, locale and home folder, and compares what is published with what this tree
-# builds (which, after CI's earlier stages, is only packed again): the
-# Debian package (scripts/deb.sh), the Windows zip and the installer (scripts/windows.sh
-# --outputs-only). A difference fails it with the names of the files that differ and
+# umask, time zone, locale and home folder, and compares the release files of both
+# (scripts/release.sh --snapshot: the source tarball, the Debian package, the Windows zip and
+# installer, the winget manifest and SHA256SUMS), which this tree, after CI's earlier stages,
+# only packs again; meanwhile it builds the .deb from the tarball alone, without git, and
+# compares that too. A difference fails it with the names of the files that differ and
 # diffoscope's report of them. Both take the Windows Qt from the cache of scripts/qt-windows.sh
 # (built first if it is not there), whose own paths are fixed names.
 set -euo pipefail
@@ -17,20 +18,17 @@ make_scratch
 work=$SCRATCH
 start=$SECONDS
 
-# This tree's outputs: where an earlier stage has built them, only packed again.
-mkdir -p "$work/first" "$work/second"
-say "packing this tree's outputs"
-bash scripts/deb.sh >"$work/first.log" 2>&1 || { tail -n 30 "$work/first.log"; exit 1; }
-bash scripts/windows.sh --outputs-only >>"$work/first.log" 2>&1 ||
+# This tree's release files: where an earlier stage has built them, only packed again.
+say "packing this tree's release files"
+bash scripts/release.sh --snapshot "$work/first" >"$work/first.log" 2>&1 ||
     { tail -n 30 "$work/first.log"; exit 1; }
-cp build/package/tarnvik_*.deb "$(windows_zip build/windows)" "$(windows_installer build/windows)" \
-    "$work/first/"
 
 clone="$work/a/fresh/clone/of/tarnvik"
 say "building $commit again in $clone (umask 077, TZ=Pacific/Kiritimati, LC_ALL=C)"
-# HEAD itself is fetched, which a detached or shallow checkout (as CI's may be) also offers.
+# HEAD is fetched with its history, from which the version counts; a detached checkout offers
+# it too.
 git init -q "$clone"
-git -C "$clone" fetch -q --depth 1 "$PWD" HEAD
+git -C "$clone" fetch -q "$PWD" HEAD
 git -C "$clone" checkout -q FETCH_HEAD
 mkdir -p "$work/home"
 (
@@ -38,18 +36,41 @@ mkdir -p "$work/home"
     umask 077
     # The date comes from the clone's own commit, and the Qt from the one cache.
     env -u SOURCE_DATE_EPOCH -u XDG_CACHE_HOME TZ=Pacific/Kiritimati LC_ALL=C HOME="$work/home" \
-        TARNVIK_QT_CACHE="$(dirname "$(dirname "$qt")")" bash -c '
-        bash scripts/deb.sh && bash scripts/windows.sh --outputs-only' >"$work/second.log" 2>&1 ||
+        TARNVIK_QT_CACHE="$(dirname "$(dirname "$qt")")" \
+        bash scripts/release.sh --snapshot "$work/second" >"$work/second.log" 2>&1 ||
         { tail -n 30 "$work/second.log"; exit 1; }
-    cp build/package/tarnvik_*.deb "$(windows_zip build/windows)" \
-        "$(windows_installer build/windows)" "$work/second/"
-)
+) &
+second=$!
+END_ON_EXIT+=" $second"
+# Meanwhile the .deb of the tarball alone, which has no history and dates it from the file it
+# carries: the same bytes as this tree's.
+tarball=$(ls "$work"/first/tarnvik-*.tar.gz)
+mkdir "$work/unpacked"
+tar -xzf "$tarball" -C "$work/unpacked"
+say "building the .deb of $(basename "$tarball") alone"
+(cd "$work/unpacked/$(basename "$tarball" .tar.gz)" && env -u SOURCE_DATE_EPOCH bash scripts/deb.sh) \
+    >"$work/unpacked.log" 2>&1 || { tail -n 30 "$work/unpacked.log"; exit 1; }
+wait "$second"
+from_tarball=$(ls "$work"/unpacked/*/build/package/tarnvik_*.deb)
+if ! cmp -s "$from_tarball" "$work/first/$(basename "$from_tarball")"; then
+    say "DIFFERS: $(basename "$from_tarball") built from the tarball alone"
+    diffoscope --text - --max-text-report-size 300000 "$work/first/$(basename "$from_tarball")" \
+        "$from_tarball" || true
+    exit 1
+fi
+say "same:    $(basename "$from_tarball") built from the tarball alone"
 
+listing() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+names=$(listing "$work/first")
+if [ "$names" != "$(listing "$work/second")" ]; then
+    say "the two clones made other files:"
+    diff <(echo "$names") <(listing "$work/second") || true
+    exit 1
+fi
 differing=()
-for file in "$work"/first/*; do
-    name=$(basename "$file")
-    if cmp -s "$file" "$work/second/$name"; then
-        say "same:    $(sha256sum "$file" | cut -d' ' -f1)  $name"
+for name in $names; do
+    if cmp -s "$work/first/$name" "$work/second/$name"; then
+        say "same:    $(sha256sum "$work/first/$name" | cut -d' ' -f1)  $name"
     else
         differing+=("$name")
         say "DIFFERS: $name"
@@ -65,4 +86,4 @@ if [ ${#differing[@]} -gt 0 ]; then
     say "this tree and the fresh clone differ in: ${differing[*]}"
     exit 1
 fi
-say "the .deb, the zip and the installer are the same bytes from this tree and a fresh clone"
+say "the release files are the same bytes from this tree and a fresh clone"

@@ -38,6 +38,9 @@ else
     (cd "$work" && unzip -q "$zip")
     folder="$work/$(basename "$zip" .zip)"
     export WINEPREFIX="$work/wine"
+    # The prefix's server and programs end before the folder goes: under load they still wrote
+    # into it as it was removed ("Directory not empty"), which failed a check that had passed.
+    CLEAN_ON_EXIT="'$wine_server' -k 2>/dev/null; timeout 60 '$wine_server' -w 2>/dev/null || true"
 fi
 start_virtual_display "$work"
 export WINEDEBUG=-all

@@ -43,10 +43,12 @@ LegalCopyright|$copyright
 InternalName|tarnvik
 OriginalFilename|tarnvik.exe
 EXPECTED
-IFS=. read -r major minor patch <<<"$version"
+# A release is X.Y.Z, whose fourth field is 0; a build after it X.Y.Z.N.
+IFS=. read -r major minor patch build <<<"$version"
+build=${build:-0}
 fixed=$(od -A n -t x4 -v "$work/version" | tr -s ' \n' '  ' | grep -o 'feef04bd .*' | cut -d' ' -f3-6)
-expected=$(printf '%08x %08x %08x %08x' $((major << 16 | minor)) $((patch << 16)) \
-    $((major << 16 | minor)) $((patch << 16)))
+expected=$(printf '%08x %08x %08x %08x' $((major << 16 | minor)) $((patch << 16 | build)) \
+    $((major << 16 | minor)) $((patch << 16 | build)))
 [ "$fixed" = "$expected" ] || fail "fixed file and product version: $fixed, not $expected"
 
 wrestool -x --raw --type=24 --name=1 -o "$work/manifest" "$exe"
