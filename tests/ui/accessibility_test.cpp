@@ -662,22 +662,28 @@ private Q_SLOTS:
             u"line 1 of the help\n"_s);
         QCOMPARE(reading->textAtOffset(-1, QAccessible::LineBoundary, &start, &end), u"last"_s);
 
-        // Line by line to the end, each line below the one before, a line's height apart.
-        QList<int> tops;
-        for (int offset = 0; offset < reading->characterCount(); offset = end) {
-            reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
-            QCOMPARE(start, offset);
-            tops << reading->characterRect(offset).top();
-        }
-        QCOMPARE(tops.size(), 121);
+        // Line by line to the end, each line below the one before, a line's height apart, and
+        // the caret's line where the box shows the caret; from the top of the text, then scrolled
+        // to its end, with the lines above the view.
         const int height = reading->characterRect(0).height();
         QVERIFY(height > 0);
-        for (int line = 1; line < tops.size(); ++line)
-            QCOMPARE(tops[line] - tops[line - 1], height);
-        QCOMPARE(tops[0],
-            memo->viewport()
-                ->mapToGlobal(memo->cursorRect(QTextCursor(memo->document())).topLeft())
-                .y());
+        for (const bool scrolled : { false, true }) {
+            if (scrolled)
+                QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            QList<int> tops;
+            for (int offset = 0; offset < reading->characterCount(); offset = end) {
+                reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+                QCOMPARE(start, offset);
+                tops << reading->characterRect(offset).top();
+            }
+            QCOMPARE(tops.size(), 121);
+            for (int line = 1; line < tops.size(); ++line)
+                QCOMPARE(tops[line] - tops[line - 1], height);
+            QTextCursor lineStart = memo->textCursor();
+            lineStart.movePosition(QTextCursor::StartOfBlock);
+            QCOMPARE(scrolled ? tops.back() : tops[1],
+                memo->viewport()->mapToGlobal(memo->cursorRect(lineStart).topLeft()).y());
+        }
         // Offsets outside the text ask for nothing.
         QCOMPARE(reading->characterRect(-3), QRect());
         QCOMPARE(reading->characterRect(1 << 20), QRect());
