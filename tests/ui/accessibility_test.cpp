@@ -210,7 +210,9 @@ Outcome RunBehindABox(const BoxScenario& scenario, bool pressBehind)
 }
 
 // Answers of the results box after a determine of yellow, violet and red, its caret at the end,
-// and of the help's text "HELP\n\nKEYBOARD\nF1 opens this window.", its caret at the start.
+// and of the help's text "HELP\n\nKEYBOARD\nF1 opens this window.", its caret at the start. The
+// results' longer lines wrap in the wider face that the tests see under wine, so only their short
+// last lines are asked for by line.
 struct TextAnswer
 {
     const char* name;
@@ -247,10 +249,6 @@ const TextAnswer kTextAnswers[] = {
         u"window", 29, 35 },
     { "help: the whole text", "memoHelp", kAt, 10, QAccessible::NoBoundary,
         u"HELP\n\nKEYBOARD\nF1 opens this window.", 0, 36 },
-    { "results: the first line", "memoResults", kAt, 1, QAccessible::LineBoundary,
-        u" 1st ring = yellow; 1st digit value = 4\n", 0, 40 },
-    { "results: the line after the first", "memoResults", kAfter, 1, QAccessible::LineBoundary,
-        u" 2nd ring = violet; 2nd digit value = 7\n", 40, 80 },
     { "results: a sentence is a line", "memoResults", kAt, 45, QAccessible::SentenceBoundary,
         u" 2nd ring = violet; 2nd digit value = 7\n", 40, 80 },
     { "results: the line at the caret, the last", "memoResults", kAt, -2, QAccessible::LineBoundary,
