@@ -15,7 +15,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -63,8 +66,12 @@ InkColumns InkIn(const QImage& image, int top, int bottom)
     const int width = image.width();
     int left = width;
     int right = 0;
+    // Most rows hold no ink: all their bytes are 0, which a comparison of the whole row finds fast.
+    const std::vector<QRgb> blank(width, 0);
     for (int y = top; y < bottom; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::memcmp(line, blank.data(), width * sizeof(QRgb)) == 0)
+            continue;
         for (int x = 0; x < left; ++x) {
             if (qAlpha(line[x]) != 0) {
                 left = x;
@@ -107,12 +114,17 @@ std::vector<InkColumns> DrawnInk(const QComboBox* box, const QStringList& texts,
     return inks;
 }
 
-// How many logical pixels of its widest cut item the drop-down's style leaves out at the
-// drop-down's present width and font. The style draws every item at a width with room to spare,
-// since styles set off the text from the edit field by margins of their own, and then only the
-// item whose ink reaches farthest at the present width: the items start alike, so no other is
-// cut more.
-int DropDownShortfall(const QComboBox* box)
+// The drop-down's item whose ink reaches farthest as its style draws it at a width with room to
+// spare, with that ink. Styles set off the text from the edit field by margins of their own, so
+// the ink is what they draw; the items start alike, at any width, so no other item is cut more
+// and the ink is the same at every width with room to spare.
+struct WidestItem
+{
+    QString text;
+    InkColumns ink;
+};
+
+std::optional<WidestItem> WidestItemOf(const QComboBox* box)
 {
     QStringList items;
     qsizetype longest = 0;
@@ -121,12 +133,50 @@ int DropDownShortfall(const QComboBox* box)
         longest = std::max(longest, items.back().size());
     }
     if (items.isEmpty())
-        return 0;
+        return std::nullopt;
     const int roomy = box->width() + box->fontMetrics().maxWidth() * int(longest);
     const std::vector<InkColumns> whole = DrawnInk(box, items, roomy);
     const auto farthest = std::ranges::max_element(whole, {}, &InkColumns::right);
-    const InkColumns shown = DrawnInk(box, { items[farthest - whole.begin()] }, box->width())[0];
-    return qCeil((farthest->width() - shown.width()) / box->devicePixelRatioF());
+    return WidestItem { items[farthest - whole.begin()], *farthest };
+}
+
+// The ink of the widest item at the drop-down's present width, and how many logical pixels of
+// it the style leaves out there.
+struct ShownItem
+{
+    InkColumns ink;
+    int shortfall;
+};
+
+ShownItem ShownAtPresentWidth(const QComboBox* box, const WidestItem& widest)
+{
+    const InkColumns shown = DrawnInk(box, { widest.text }, box->width())[0];
+    return { shown, qCeil((widest.ink.width() - shown.width()) / box->devicePixelRatioF()) };
+}
+
+// A drop-down grows to show its widest item whole, as far as its room, else takes the largest
+// size at which it shows it whole there.
+void FitDropDown(QComboBox* box, int room)
+{
+    const std::optional<WidestItem> widest = WidestItemOf(box);
+    if (!widest)
+        return;
+    ShownItem shown = ShownAtPresentWidth(box, *widest);
+    while (shown.shortfall > 0 && box->width() < room) {
+        box->resize(std::min(box->width() + shown.shortfall, room), box->height());
+        shown = ShownAtPresentWidth(box, *widest);
+    }
+    if (shown.shortfall <= 0)
+        return;
+    // The ink's width follows the size about in proportion.
+    const int start = PixelSize(box);
+    const int size = LargestFittingSize(
+        start, start * shown.ink.width() / widest->ink.width(), [box](int size) {
+            SetPixelSize(box, size);
+            return ShownAtPresentWidth(box, *WidestItemOf(box)).shortfall <= 0;
+        });
+    if (PixelSize(box) != size)
+        SetPixelSize(box, size);
 }
 
 } // namespace
@@ -180,49 +230,48 @@ std::vector<int> CaptionFit::rooms() const
 }
 
 // Labels and radio buttons: the largest size at which every one fits its room, shared by all.
+// Each is measured at most once at each size.
 void CaptionFit::fitTexts(const std::vector<int>& rooms)
 {
+    std::vector<std::map<int, int>> needed(m_captions.size());
+    const auto neededAt = [&](std::size_t i, int size) {
+        const auto [measured, isNew] = needed[i].try_emplace(size);
+        if (isNew) {
+            QWidget* control = m_captions[i].control;
+            if (PixelSize(control) != size)
+                SetPixelSize(control, size);
+            measured->second = TextWidthNeeded(control);
+        }
+        return measured->second;
+    };
     int shared = std::numeric_limits<int>::max();
-    std::vector<int> needed(m_captions.size());
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
-        QWidget* control = m_captions[i].control;
-        if (IsDropDown(control))
+        if (IsDropDown(m_captions[i].control))
             continue;
-        const int size = ShrinkUntilFits(
-            PixelSize(control), [&](int smaller) { SetPixelSize(control, smaller); },
-            [&] {
-                needed[i] = TextWidthNeeded(control);
-                return needed[i] <= rooms[i];
-            });
-        shared = std::min(shared, size);
+        // A caption that fits at the size shared so far fits at every smaller one.
+        const int start = std::min(PixelSize(m_captions[i].control), shared);
+        const auto fits = [&](int size) { return neededAt(i, size) <= rooms[i]; };
+        // The width needed follows the size about in proportion.
+        shared = fits(start)
+            ? start
+            : LargestFittingSize(start, start * rooms[i] / neededAt(i, start), fits);
     }
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
         QWidget* control = m_captions[i].control;
         if (IsDropDown(control))
             continue;
-        if (PixelSize(control) != shared) {
+        if (PixelSize(control) != shared)
             SetPixelSize(control, shared);
-            needed[i] = TextWidthNeeded(control);
-        }
-        control->resize(std::clamp(needed[i], control->width(), rooms[i]), control->height());
+        control->resize(
+            std::clamp(neededAt(i, shared), control->width(), rooms[i]), control->height());
     }
 }
 
-// Drop-downs: each grows to show its widest item whole, else takes a smaller size.
 void CaptionFit::fitDropDowns(const std::vector<int>& rooms)
 {
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
-        auto* box = qobject_cast<QComboBox*>(m_captions[i].control);
-        if (!box)
-            continue;
-        int shortfall = DropDownShortfall(box);
-        for (; shortfall > 0 && box->width() < rooms[i]; shortfall = DropDownShortfall(box))
-            box->resize(std::min(box->width() + shortfall, rooms[i]), box->height());
-        if (shortfall > 0) {
-            ShrinkUntilFits(
-                PixelSize(box), [&](int smaller) { SetPixelSize(box, smaller); },
-                [&] { return DropDownShortfall(box) <= 0; });
-        }
+        if (auto* box = qobject_cast<QComboBox*>(m_captions[i].control))
+            FitDropDown(box, rooms[i]);
     }
 }
 
@@ -232,7 +281,7 @@ bool CaptionFit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         // Shown, the window is polished. Its mapping need not wait for the fit, but its first
         // paint must: the fit is queued, and made at the expose if that comes first. A fit made
-        // at once fails no test but takes 3.4 M instructions more before the map on Qt 6.4;
+        // at once fails no test but delays the map (docs/performance.md);
         // captionsFittedByTheirFirstPaint holds that no caption is painted unfitted.
         if (watched == m_client->window()) {
             QWindow* handle = m_client->window()->windowHandle();

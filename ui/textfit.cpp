@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 int PixelSize(const QWidget* control)
 {
     return QFontInfo(control->font()).pixelSize();
@@ -22,6 +24,25 @@ int ShrinkUntilFits(
 {
     while (size > kMinimumPixelSize && !fits())
         setSize(--size);
+    return size;
+}
+
+int LargestFittingSize(int start, int guess, const std::function<bool(int)>& fits)
+{
+    if (start <= kMinimumPixelSize)
+        return start;
+    int size = std::clamp(guess, kMinimumPixelSize, start - 1);
+    if (fits(size)) {
+        while (size + 1 < start && fits(size + 1))
+            ++size;
+        return size;
+    }
+    while (size > kMinimumPixelSize) {
+        --size;
+        // The smallest size is the answer whether the text fits at it or not.
+        if (size == kMinimumPixelSize || fits(size))
+            break;
+    }
     return size;
 }
 

@@ -20,5 +20,11 @@ void SetPixelSize(QWidget* control, int size);
 int ShrinkUntilFits(
     int size, const std::function<void(int)>& setSize, const std::function<bool()>& fits);
 
+// The largest size below start at which fits(size) holds, the smallest if none does, asking
+// first at guess and then at each next size up or down, so that fits is asked about a size at
+// most once. A text needs more room at a larger size, so fits holds below any size at which it
+// holds, and the answer is the one that stepping down from start would give.
+int LargestFittingSize(int start, int guess, const std::function<bool(int)>& fits);
+
 // Whether the label's text, wrapped as the label wraps it, lies within the label.
 bool LabelShowsWhole(const QLabel* label);

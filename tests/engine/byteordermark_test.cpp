@@ -34,6 +34,10 @@ const MarkCase kCases[] = {
         "10\n" },
     { "only a mark", "\xFF\xFE", "" },
     { "non-ASCII characters", "\xFF\xFE\xA9\x03\x3A\x20"s, "\u03A9\u203A" },
+    // The last character of each UTF-8 length and the first of the next.
+    { "U+007F and U+0080", "\xFF\xFE\x7F\0\x80\0"s, "\u007F\u0080" },
+    { "U+07FF and U+0800", "\xFF\xFE\xFF\x07\x00\x08"s, "\u07FF\u0800" },
+    { "U+FFFF and U+10000", "\xFF\xFE\xFF\xFF\x00\xD8\x00\xDC"s, "\uFFFF\U00010000" },
     { "surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE"s, "\U0001F600" },
     { "high surrogate alone",
         "\xFF\xFE\x3D\xD8"

@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -202,11 +203,126 @@ Outcome RunBehindABox(const BoxScenario& scenario, bool pressBehind)
     Outcome outcome { opened.lines(), opened.shownRings("shRing"), opened.shownRings("shRRing"),
         watch.said, {},
         { opened.window->isVisible(), help.isVisible(), opened.widget("pAbout")->isVisible() } };
-    // The fixture's folder, which a missing file's report names, is another in each run.
-    const QString dir = QDir::toNativeSeparators(QDir::currentPath());
+    // The fixture's folder, which a missing file's report names in the system's separators, is
+    // another in each run.
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     for (const SeenBox& box : boxes.seen)
-        outcome.boxes << QString(box.text).replace(dir, QStringLiteral("DIR"));
+        outcome.boxes << QString(box.text).replace(folder, QStringLiteral("DIR"));
     return outcome;
+}
+
+// Answers of the results box after a determine of yellow, violet and red, its caret at the end,
+// and of the help's text "HELP\n\nKEYBOARD\nF1 opens this window.", its caret at the start. The
+// results' longer lines wrap in the wider face that the tests see under wine, so only their short
+// last lines are asked for by line.
+struct TextAnswer
+{
+    const char* name;
+    const char* box;
+    QString (QAccessibleTextInterface::*question)(
+        int, QAccessible::TextBoundaryType, int*, int*) const;
+    int offset;
+    QAccessible::TextBoundaryType boundary;
+    const char16_t* item;
+    int start;
+    int end;
+};
+
+constexpr auto kBefore = &QAccessibleTextInterface::textBeforeOffset;
+constexpr auto kAt = &QAccessibleTextInterface::textAtOffset;
+constexpr auto kAfter = &QAccessibleTextInterface::textAfterOffset;
+
+const TextAnswer kTextAnswers[] = {
+    { "help: a line break is a character", "memoHelp", kAt, 4, QAccessible::CharBoundary, u"\n", 4,
+        5 },
+    { "help: the first line", "memoHelp", kAt, 0, QAccessible::LineBoundary, u"HELP\n", 0, 5 },
+    { "help: an empty line", "memoHelp", kAt, 5, QAccessible::LineBoundary, u"\n", 5, 6 },
+    { "help: the line before an empty one", "memoHelp", kBefore, 5, QAccessible::LineBoundary,
+        u"HELP\n", 0, 5 },
+    { "help: the line after an empty one", "memoHelp", kAfter, 5, QAccessible::LineBoundary,
+        u"KEYBOARD\n", 6, 15 },
+    { "help: the last line at the end", "memoHelp", kAt, -1, QAccessible::LineBoundary,
+        u"F1 opens this window.", 15, 36 },
+    { "help: no line after the last", "memoHelp", kAfter, 20, QAccessible::LineBoundary, u"", 20,
+        20 },
+    { "help: the word at the caret", "memoHelp", kAt, -2, QAccessible::WordBoundary, u"HELP", 0,
+        4 },
+    { "help: the word before the full stop", "memoHelp", kBefore, -1, QAccessible::WordBoundary,
+        u"window", 29, 35 },
+    { "help: the whole text", "memoHelp", kAt, 10, QAccessible::NoBoundary,
+        u"HELP\n\nKEYBOARD\nF1 opens this window.", 0, 36 },
+    { "results: a sentence is a line", "memoResults", kAt, 45, QAccessible::SentenceBoundary,
+        u" 2nd ring = violet; 2nd digit value = 7\n", 40, 80 },
+    { "results: the line at the caret, the last", "memoResults", kAt, -2, QAccessible::LineBoundary,
+        u" Resistance = 4.7 k\u03A9", 169, 189 },
+    { "results: the empty line before the last", "memoResults", kBefore, -2,
+        QAccessible::LineBoundary, u"\n", 168, 169 },
+    { "results: no line after the last", "memoResults", kAfter, -1, QAccessible::LineBoundary, u"",
+        189, 189 },
+    { "results: the last character", "memoResults", kBefore, -1, QAccessible::CharBoundary,
+        u"\u03A9", 188, 189 },
+    { "results: no character at the end", "memoResults", kAt, 189, QAccessible::CharBoundary, u"",
+        189, 189 },
+};
+
+// Whatever the question, an offset outside the text gets nothing, and any other an item that is
+// the text between the offsets it names.
+void CheckItem(const QString& whole, int offset, const QString& item, int start, int end)
+{
+    if (offset < -2 || offset > whole.size()) {
+        QCOMPARE(item, QString());
+        QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+        return;
+    }
+    QVERIFY2(0 <= start && start <= end && end <= whole.size(),
+        qPrintable(u"%1 to %2"_s.arg(start).arg(end)));
+    QCOMPARE(item, whole.mid(start, end - start));
+}
+
+// A character of the text lies where the box shows it, a line break too, with a width of its
+// own; an offset outside the text has no place.
+void CheckCharacterRect(QPlainTextEdit* box, QAccessibleTextInterface* text, int offset)
+{
+    const QRect rect = text->characterRect(offset);
+    if (offset < 0 || offset >= text->characterCount()) {
+        QCOMPARE(rect, QRect());
+        return;
+    }
+    QTextCursor at(box->document());
+    at.setPosition(offset);
+    QVERIFY2(!rect.isEmpty(), qPrintable(u"offset %1"_s.arg(offset)));
+    QCOMPARE(rect.topLeft(), box->viewport()->mapToGlobal(box->cursorRect(at).topLeft()));
+}
+
+// Every question on the box's text, by every boundary, at offsets around its start, its end and
+// its line breaks, and outside it.
+void AskEverything(QPlainTextEdit* box)
+{
+    QAccessibleTextInterface* text = Face(box)->textInterface();
+    const QString whole = box->toPlainText();
+    const int count = text->characterCount();
+    QCOMPARE(text->text(0, count), whole);
+    QList<int> offsets { -5, -2, -1, 0, 1, count - 1, count, count + 7 };
+    for (qsizetype at = whole.indexOf(u'\n'); at >= 0; at = whole.indexOf(u'\n', at + 1))
+        offsets << int(at);
+    for (int offset : offsets) {
+        for (int boundary = QAccessible::CharBoundary; boundary <= QAccessible::NoBoundary;
+            ++boundary) {
+            for (auto question : { kBefore, kAt, kAfter }) {
+                int start = 0;
+                int end = 0;
+                const QString item = (text->*question)(
+                    offset, QAccessible::TextBoundaryType(boundary), &start, &end);
+                CheckItem(whole, offset, item, start, end);
+            }
+        }
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        const bool inside = offset >= -2 && offset <= count;
+        QCOMPARE(std::pair(start, end), inside ? std::pair(0, count) : std::pair(-1, -1));
+        CheckCharacterRect(box, text, offset);
+    }
 }
 } // namespace
 
@@ -663,22 +779,28 @@ private Q_SLOTS:
             u"line 1 of the help\n"_s);
         QCOMPARE(reading->textAtOffset(-1, QAccessible::LineBoundary, &start, &end), u"last"_s);
 
-        // Line by line to the end, each line below the one before, a line's height apart.
-        QList<int> tops;
-        for (int offset = 0; offset < reading->characterCount(); offset = end) {
-            reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
-            QCOMPARE(start, offset);
-            tops << reading->characterRect(offset).top();
-        }
-        QCOMPARE(tops.size(), 121);
+        // Line by line to the end, each line below the one before, a line's height apart, and
+        // the caret's line where the box shows the caret; from the top of the text, then scrolled
+        // to its end, with the lines above the view.
         const int height = reading->characterRect(0).height();
         QVERIFY(height > 0);
-        for (int line = 1; line < tops.size(); ++line)
-            QCOMPARE(tops[line] - tops[line - 1], height);
-        QCOMPARE(tops[0],
-            memo->viewport()
-                ->mapToGlobal(memo->cursorRect(QTextCursor(memo->document())).topLeft())
-                .y());
+        for (const bool scrolled : { false, true }) {
+            if (scrolled)
+                QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+            QList<int> tops;
+            for (int offset = 0; offset < reading->characterCount(); offset = end) {
+                reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+                QCOMPARE(start, offset);
+                tops << reading->characterRect(offset).top();
+            }
+            QCOMPARE(tops.size(), 121);
+            for (int line = 1; line < tops.size(); ++line)
+                QCOMPARE(tops[line] - tops[line - 1], height);
+            QTextCursor lineStart = memo->textCursor();
+            lineStart.movePosition(QTextCursor::StartOfBlock);
+            QCOMPARE(scrolled ? tops.back() : tops[1],
+                memo->viewport()->mapToGlobal(memo->cursorRect(lineStart).topLeft()).y());
+        }
         // Offsets outside the text ask for nothing.
         QCOMPARE(reading->characterRect(-3), QRect());
         QCOMPARE(reading->characterRect(1 << 20), QRect());
@@ -688,36 +810,32 @@ private Q_SLOTS:
     }
 
     // Every question on the results box and the help's text is answered, whatever its offset
-    // and boundary.
+    // and boundary, with the text between the offsets it gives; where the text is known, with the
+    // item that a screen reader is to read.
     void everyTextQuestionIsAnswered()
     {
         OpenedWindow opened;
         opened.dir.write("help.txt", "HELP\n\nKEYBOARD\nF1 opens this window.\n");
         TfHelp help;
-        QTest::mouseClick(opened.widget("rbResistance"), Qt::LeftButton);
-        for (const char* name : { "shYellow", "shViolet", "shRed" })
-            QTest::mouseClick(opened.widget(name), Qt::LeftButton);
+        Paint(opened, { "shYellow", "shViolet", "shRed" });
         QTest::mouseClick(opened.widget("btGo"), Qt::LeftButton);
         Choose(opened.window->findChild<QAction*>("mMenuHelpHelp"));
-        for (QWidget* box :
-            { opened.widget("memoResults"), help.findChild<QWidget*>("memoHelp") }) {
-            QAccessibleTextInterface* text = Face(box)->textInterface();
-            const int count = text->characterCount();
-            QVERIFY(count > 0);
-            for (int boundary = QAccessible::CharBoundary; boundary <= QAccessible::NoBoundary;
-                ++boundary) {
-                for (int offset : { -5, -2, -1, 0, 1, count - 1, count, count + 7 }) {
-                    const auto type = QAccessible::TextBoundaryType(boundary);
-                    int start = 0;
-                    int end = 0;
-                    text->textBeforeOffset(offset, type, &start, &end);
-                    text->textAtOffset(offset, type, &start, &end);
-                    text->textAfterOffset(offset, type, &start, &end);
-                    text->attributes(offset, &start, &end);
-                    text->characterRect(offset);
-                }
-            }
-            QCOMPARE(text->text(0, count), box->property("plainText").toString());
+        auto* results = opened.window->findChild<QPlainTextEdit*>("memoResults");
+        auto* helpText = help.findChild<QPlainTextEdit*>("memoHelp");
+        for (QPlainTextEdit* box : { results, helpText }) {
+            AskEverything(box);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const TextAnswer& row : kTextAnswers) {
+            QPlainTextEdit* box = QByteArrayView(row.box) == "memoHelp" ? helpText : results;
+            int start = 0;
+            int end = 0;
+            const QString item = (Face(box)->textInterface()->*row.question)(
+                row.offset, row.boundary, &start, &end);
+            QVERIFY2(std::tuple(item, start, end)
+                    == std::tuple(QString::fromUtf16(row.item), row.start, row.end),
+                qPrintable(u"%1: \"%2\" from %3 to %4"_s.arg(row.name, item).arg(start).arg(end)));
         }
     }
 

@@ -25,10 +25,11 @@ private Q_SLOTS:
             QSKIP("the interface face is the system's here");
         UseInterfaceFont();
         QCOMPARE(QApplication::font().family(), InterfaceFont(before).family());
+        QMenuBar bar;
         QMenu menu;
         QMessageBox box;
         TfHelp help;
-        for (QWidget* window : std::initializer_list<QWidget*> { &menu, &box, &help }) {
+        for (QWidget* window : std::initializer_list<QWidget*> { &bar, &menu, &box, &help }) {
             // Class fonts reach a widget when it is polished, before it is first shown.
             window->ensurePolished();
             QCOMPARE(window->font(), window == &help ? before : KnownFace(before));
