@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/aboutnotice.h"
 
-#include "ui/queuedpress.h"
+#include "ui/accessibility/queuedpress.h"
 #include "ui/textfit.h"
 
 #include <QAbstractButton>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/applicationsetup.h"
 
-#include "ui/accessiblerole.h"
+#include "ui/accessibility/accessiblerole.h"
+#include "ui/accessibility/longtextaccessible.h"
+#include "ui/accessibility/queuedpress.h"
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
 #include "ui/interfacefont.h"
 #include "ui/mnemonicunderlines.h"
-#include "ui/queuedpress.h"
-#include "ui/readonlytext.h"
 #include "ui/wholepixelstyle.h"
 #include "ui/windowicon.h"
 

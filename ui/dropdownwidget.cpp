@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dropdownwidget.h"
 
-#include "ui/accessibletext.h"
+#include "ui/accessibility/accessibletext.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

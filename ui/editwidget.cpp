@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/editwidget.h"
 
-#include "ui/accessibletext.h"
+#include "ui/accessibility/accessibletext.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>

@@ -2,11 +2,11 @@
 #include "ui/help.h"
 
 #include "engine/helptext.h"
-#include "ui/announcement.h"
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/longtextaccessible.h"
+#include "ui/accessibility/queuedpress.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
-#include "ui/queuedpress.h"
-#include "ui/readonlytext.h"
 #include "ui/utf8.h"
 
 #include <QCoreApplication>

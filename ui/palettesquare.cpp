@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/palettesquare.h"
 
+#include "ui/accessibility/queuedpress.h"
 #include "ui/devicepixels.h"
 #include "ui/outlinecolor.h"
-#include "ui/queuedpress.h"
 #include "ui/utf8.h"
 
 #include <QMouseEvent>

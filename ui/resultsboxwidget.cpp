@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/resultsboxwidget.h"
 
-#include "ui/readonlytext.h"
+#include "ui/accessibility/longtextaccessible.h"
 #include "ui/utf8.h"
 
 ResultsBoxWidget::ResultsBoxWidget(QWidget* parent)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessiblerole.h"
+#include "ui/accessibility/accessiblerole.h"
 
 #include <QAccessibleWidget>
 #include <QVariant>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/readonlytext.h"
+#include "ui/accessibility/longtextaccessible.h"
 
-#include "ui/accessibletext.h"
+#include "ui/accessibility/accessibletext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/announcement.h"
+#include "ui/accessibility/announcement.h"
 
-#include "ui/accessiblerole.h"
+#include "ui/accessibility/accessiblerole.h"
 
 #include <QtGlobal>
 

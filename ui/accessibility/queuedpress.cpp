@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/queuedpress.h"
+#include "ui/accessibility/queuedpress.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
