@@ -2,7 +2,7 @@
 #include "ui/aboutnotice.h"
 
 #include "ui/accessibility/queuedpress.h"
-#include "ui/textfit.h"
+#include "ui/appearance/textfit.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

@@ -4,11 +4,11 @@
 #include "ui/accessibility/accessiblerole.h"
 #include "ui/accessibility/longtextaccessible.h"
 #include "ui/accessibility/queuedpress.h"
+#include "ui/appearance/interfacefont.h"
+#include "ui/appearance/mnemonicunderlines.h"
+#include "ui/appearance/wholepixelstyle.h"
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
-#include "ui/interfacefont.h"
-#include "ui/mnemonicunderlines.h"
-#include "ui/wholepixelstyle.h"
 #include "ui/windowicon.h"
 
 #include <QAccessible>

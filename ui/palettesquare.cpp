@@ -2,8 +2,8 @@
 #include "ui/palettesquare.h"
 
 #include "ui/accessibility/queuedpress.h"
-#include "ui/devicepixels.h"
-#include "ui/outlinecolor.h"
+#include "ui/appearance/devicepixels.h"
+#include "ui/appearance/outlinecolor.h"
 #include "ui/utf8.h"
 
 #include <QMouseEvent>

@@ -11,13 +11,13 @@
 #include "ui/accessibility/accessiblerole.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/queuedpress.h"
-#include "ui/captionfit.h"
+#include "ui/appearance/captionfit.h"
+#include "ui/appearance/interfacefont.h"
 #include "ui/decimalseparator.h"
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
-#include "ui/interfacefont.h"
 #include "ui/modalmessageboxes.h"
 #include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
@@ -87,7 +87,7 @@ template <typename List> QStringList ItemTexts(const List& list)
 }
 
 // Large text comes from the client area, inherited as each widget is built (see
-// ui/interfacefont.h); buttons keep the window's normal size; the drawings show no text.
+// ui/appearance/interfacefont.h); buttons keep the window's normal size; the drawings show no text.
 enum class TextSize { Large, Normal, None };
 
 void Place(QWidget* widget, const QString& name, QRect geometry, TextSize size)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The interface face as the application's font, and the windows that keep the font they had.
+#include "ui/appearance/interfacefont.h"
 #include "ui/help.h"
-#include "ui/interfacefont.h"
 
 #include "uitestmain.h"
 

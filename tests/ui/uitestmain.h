@@ -3,8 +3,8 @@
 // that fails a test on a box nobody expects.
 #pragma once
 
+#include "ui/appearance/interfacefont.h"
 #include "ui/applicationsetup.h"
-#include "ui/interfacefont.h"
 
 #include "boxanswerer.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/interfacefont.h"
+#include "ui/appearance/interfacefont.h"
 
 #include <QApplication>
 #include <QEvent>

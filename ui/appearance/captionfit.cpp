@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/captionfit.h"
+#include "ui/appearance/captionfit.h"
 
-#include "ui/textfit.h"
+#include "ui/appearance/textfit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
