@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer end to end under wine64, in a fresh wine prefix on a virtual X server: a
 # silent install, its files against the zip's, the Start-menu shortcut, the Uninstall key, the
-# program started through the shortcut and driven by scripts/wine-check.sh, the same
+# program started through the shortcut and driven by tests/windows/wine_check.sh, the same
 # install again over it, a silent uninstall that leaves no trace, and an upgrade in place from
 # an older version installed into a folder of its own with /D=.
 # Usage: tests/windows/installer_test.sh SETUP ZIP (from the top of the tree)
@@ -152,7 +152,7 @@ pass
 
 # Started through the Start-menu shortcut, as a user starts it there.
 settle
-bash scripts/wine-check.sh --installed "$(unix "$(link "$lnk" 'Working directory')")" "$lnk" ||
+bash tests/windows/wine_check.sh --installed "$(unix "$(link "$lnk" 'Working directory')")" "$lnk" ||
     fail "the installed program under the wine check"
 pass
 
