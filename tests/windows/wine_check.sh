@@ -29,7 +29,6 @@ dpi=${WINE_CHECK_DPI:-96}
 make_scratch
 work=$SCRATCH
 count_checks wine-check
-install_missing wine64 imagemagick unzip python3-fonttools
 rm -rf "$screens"
 mkdir -p "$screens"
 if [ -n "$installed" ]; then
