@@ -12,7 +12,7 @@
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/queuedpress.h"
 #include "ui/appearance/captionfit.h"
-#include "ui/appearance/interfacefont.h"
+#include "ui/appearance/windowtextsize.h"
 #include "ui/decimalseparator.h"
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
@@ -87,7 +87,8 @@ template <typename List> QStringList ItemTexts(const List& list)
 }
 
 // Large text comes from the client area, inherited as each widget is built (see
-// ui/appearance/interfacefont.h); buttons keep the window's normal size; the drawings show no text.
+// ui/appearance/windowtextsize.h); buttons keep the window's normal size; the drawings show no
+// text.
 enum class TextSize { Large, Normal, None };
 
 void Place(QWidget* widget, const QString& name, QRect geometry, TextSize size)

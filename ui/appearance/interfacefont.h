@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The face and text sizes of the program's interface.
+// The face of the program's interface, and the class fonts kept in a face the database has.
 #pragma once
 
 #include <QFont>
-
-class QWidget;
 
 // A face narrow enough for the captions to fit their fixed widths: the system's on Windows,
 // a metric twin of a common office font elsewhere.
@@ -24,9 +22,3 @@ QFont KnownFace(QFont font);
 // has (KnownFace), through every later change of style or theme. After the application's style
 // is set, which resets them.
 void UseInterfaceFont();
-
-// Gives a widget of the 17-px client area the window's normal text size, now and whenever the
-// window's font changes: the large size is inherited from the client as each widget is built, so
-// that no text widget lays its text out a second time, and the few normal-sized ones (the
-// buttons) take theirs here.
-void KeepWindowTextSize(QWidget* widget);
