@@ -33,12 +33,6 @@ bool IsDropDown(const QWidget* control)
     return qobject_cast<const QComboBox*>(control) != nullptr;
 }
 
-bool IsCaption(const QWidget* control)
-{
-    return qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control)
-        || IsDropDown(control);
-}
-
 // The width a label's or radio button's text needs at its present font.
 int TextWidthNeeded(const QWidget* control)
 {
@@ -130,6 +124,12 @@ int DropDownShortfall(const QComboBox* box)
 }
 
 } // namespace
+
+bool IsCaption(const QWidget* control)
+{
+    return qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control)
+        || IsDropDown(control);
+}
 
 CaptionFit::CaptionFit(QWidget* client, int clientWidth)
     : QObject(client)
