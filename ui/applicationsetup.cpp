@@ -2,13 +2,13 @@
 #include "ui/applicationsetup.h"
 
 #include "ui/accessibility/accessiblerole.h"
+#include "ui/accessibility/dropdownaccessible.h"
+#include "ui/accessibility/editaccessible.h"
 #include "ui/accessibility/longtextaccessible.h"
 #include "ui/accessibility/queuedpress.h"
 #include "ui/appearance/interfacefont.h"
 #include "ui/appearance/mnemonicunderlines.h"
 #include "ui/appearance/wholepixelstyle.h"
-#include "ui/dropdownwidget.h"
-#include "ui/editwidget.h"
 #include "ui/windowicon.h"
 
 #include <QAccessible>

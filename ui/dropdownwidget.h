@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 
-class QAccessibleInterface;
-
 class DropDownWidget : public QComboBox, public engine::DropDown
 {
     Q_OBJECT
@@ -40,6 +38,3 @@ private:
     bool m_listFollowed = false;
     bool m_listThemePrepared = false;
 };
-
-// The DropDownWidget's accessible interface, for QAccessible::installFactory.
-QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object);
