@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/aboutnotice.h"
 
-#include "ui/accessibility/queuedpress.h"
+#include "ui/accessibility/accessiblekind.h"
 #include "ui/appearance/textfit.h"
 
 #include <QAbstractButton>
@@ -36,7 +36,7 @@ public:
     explicit CloseButton(QWidget* notice)
         : QAbstractButton(notice)
     {
-        PressQueuedByAssistiveTechnology(this);
+        GiveAccessibleKind(this, AccessibleKind::QueuedPress);
         setObjectName(QStringLiteral("pAboutClose"));
         setAccessibleName(QStringLiteral("Close"));
         setGeometry(kCloseButton);

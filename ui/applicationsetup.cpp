@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/applicationsetup.h"
 
-#include "ui/accessibility/accessiblerole.h"
-#include "ui/accessibility/dropdownaccessible.h"
-#include "ui/accessibility/editaccessible.h"
-#include "ui/accessibility/longtextaccessible.h"
-#include "ui/accessibility/queuedpress.h"
+#include "ui/accessibility/accessiblekind.h"
 #include "ui/appearance/interfacefont.h"
 #include "ui/appearance/mnemonicunderlines.h"
 #include "ui/appearance/wholepixelstyle.h"
@@ -37,10 +33,7 @@ void SetUpApplication()
     HideMnemonicUnderlines();
     UseInterfaceFont();
     UseWindowIcon();
-    for (const QAccessible::InterfaceFactory factory :
-        { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory,
-            &QueuedPressAccessibleFactory, &LongTextAccessibleFactory })
-        QAccessible::installFactory(factory);
+    QAccessible::installFactory(&AccessibleKindFactory);
 }
 
 void UseBuiltInPluginsOnly()

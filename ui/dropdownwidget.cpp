@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dropdownwidget.h"
 
+#include "ui/accessibility/accessiblekind.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -62,6 +64,7 @@ DropDownWidget::DropDownWidget(const QStringList& items, int itemHeight, QWidget
     : QComboBox(parent)
     , m_itemHeight(itemHeight)
 {
+    GiveAccessibleKind(this, AccessibleKind::DropDown);
     addItems(items);
 }
 

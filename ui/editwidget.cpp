@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/editwidget.h"
 
+#include "ui/accessibility/accessiblekind.h"
+
 #include <QFocusEvent>
 
 EditWidget::EditWidget(QWidget* parent)
     : QLineEdit(parent)
 {
+    GiveAccessibleKind(this, AccessibleKind::ValueField);
 }
 
 void EditWidget::focusInEvent(QFocusEvent* event)

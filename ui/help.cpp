@@ -2,9 +2,8 @@
 #include "ui/help.h"
 
 #include "engine/helptext.h"
+#include "ui/accessibility/accessiblekind.h"
 #include "ui/accessibility/announcement.h"
-#include "ui/accessibility/longtextaccessible.h"
-#include "ui/accessibility/queuedpress.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
 #include "ui/utf8.h"
@@ -203,7 +202,7 @@ TfHelp::TfHelp(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     memoHelp = new QPlainTextEdit(this);
-    ReadAsLongText(memoHelp);
+    GiveAccessibleKind(memoHelp, AccessibleKind::LongText);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setGeometry(9, 10, 1038, 454);
     ReadOnlyWithCaret(memoHelp);
@@ -213,9 +212,8 @@ TfHelp::TfHelp(QWidget* parent)
     memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    btClose = new QPushButton(this);
-    PressQueuedByAssistiveTechnology(btClose);
-    btClose->setText(QStringLiteral("Close"));
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    GiveAccessibleKind(btClose, AccessibleKind::QueuedPress);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(953, 480, 94, 31);
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfHelp::btCloseClick));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/palettesquare.h"
 
-#include "ui/accessibility/queuedpress.h"
+#include "ui/accessibility/accessiblekind.h"
 #include "ui/appearance/devicepixels.h"
 #include "ui/appearance/outlinecolor.h"
 #include "ui/utf8.h"
@@ -13,7 +13,7 @@ PaletteSquare::PaletteSquare(engine::Rgb fill, const QKeySequence& key, QWidget*
     : QAbstractButton(parent)
     , m_fill(fill)
 {
-    PressQueuedByAssistiveTechnology(this);
+    GiveAccessibleKind(this, AccessibleKind::QueuedPress);
     // The squares are pressed, never visited: the keyboard reaches them by their keys.
     setFocusPolicy(Qt::NoFocus);
     setShortcut(key);

@@ -8,7 +8,7 @@
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
-#include "ui/accessibility/accessiblerole.h"
+#include "ui/accessibility/accessiblekind.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/queuedpress.h"
 #include "ui/appearance/captionfit.h"
@@ -110,9 +110,8 @@ QLabel* AddLabel(QWidget* client, const QString& name, const QString& text, QRec
 // A button that Return and Enter press, and assistive technology without waiting for it.
 QPushButton* AddButton(QWidget* client, const char* name, const QString& text, QRect geometry)
 {
-    auto* button = new QPushButton(client);
-    PressQueuedByAssistiveTechnology(button);
-    button->setText(text);
+    auto* button = new QPushButton(text, client);
+    GiveAccessibleKind(button, AccessibleKind::QueuedPress);
     Place(button, QLatin1String(name), geometry, TextSize::Normal);
     PressOnEnter(button);
     return button;
@@ -158,7 +157,7 @@ DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString&
     auto* area = new QWidget(client);
     area->setObjectName(QLatin1String(groupName));
     area->setGeometry(covered);
-    GiveAccessibleRole(area, QAccessible::Grouping);
+    GiveAccessibleKind(area, AccessibleKind::Grouping);
     area->setAccessibleName(groupText);
     const QPoint origin = covered.topLeft();
     const auto add

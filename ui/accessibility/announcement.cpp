@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/announcement.h"
 
-#include "ui/accessibility/accessiblerole.h"
+#include "ui/accessibility/accessiblekind.h"
 
 #include <QtGlobal>
 
@@ -17,7 +17,7 @@ QWidget* StatusLine(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QStringLiteral("statusLine"));
-    GiveAccessibleRole(line, QAccessible::StatusBar);
+    GiveAccessibleKind(line, AccessibleKind::StatusBar);
     line->setGeometry(0, 0, 0, 0);
     line->setFocusPolicy(Qt::NoFocus);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,7 +30,7 @@ Announcement::Announcement(QWidget* parent)
     : QWidget(StatusLine(parent))
 {
     setObjectName(QStringLiteral("announcement"));
-    GiveAccessibleRole(this, QAccessible::Notification);
+    GiveAccessibleKind(this, AccessibleKind::Notification);
     // No size: it is never seen and never takes a click.
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);

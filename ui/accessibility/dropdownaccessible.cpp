@@ -2,10 +2,10 @@
 #include "ui/accessibility/dropdownaccessible.h"
 
 #include "ui/accessibility/accessibletext.h"
+#include "ui/accessibility/ownaccessiblewidget.h"
 #include "ui/dropdownwidget.h"
 
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 
 namespace {
 
@@ -13,11 +13,11 @@ namespace {
 // name or its label, as everywhere else, and shows its item as value and as read-only text,
 // where screen readers look for what a drop-down shows, in the words they are to say. Seen on
 // Qt 6.4.2 and 6.8.2: without it ui_accessibility_test and installed_program_through_atspi fail.
-class DropDownAccessible : public QAccessibleWidget, public TextItemsInterface
+class DropDownAccessible : public OwnAccessibleWidget, public TextItemsInterface
 {
 public:
     explicit DropDownAccessible(DropDownWidget* dropDown)
-        : QAccessibleWidget(dropDown, QAccessible::ComboBox)
+        : OwnAccessibleWidget(dropDown, QAccessible::ComboBox, AccessibleKind::DropDown)
     {
     }
 
@@ -90,10 +90,7 @@ private:
 
 } // namespace
 
-QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* MakeDropDownAccessible(DropDownWidget* dropDown)
 {
-    auto* dropDown = qobject_cast<DropDownWidget*>(object);
-    if (className == QLatin1String("DropDownWidget") && dropDown)
-        return new DropDownAccessible(dropDown);
-    return nullptr;
+    return new DropDownAccessible(dropDown);
 }

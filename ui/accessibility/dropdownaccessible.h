@@ -2,9 +2,8 @@
 // A drop-down as screen readers read it: named by its label, its item as value and as text.
 #pragma once
 
+class DropDownWidget;
 class QAccessibleInterface;
-class QObject;
-class QString;
 
-// The DropDownWidget's accessible interface, for QAccessible::installFactory.
-QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object);
+// The interface of a drop-down given AccessibleKind::DropDown.
+QAccessibleInterface* MakeDropDownAccessible(DropDownWidget* dropDown);

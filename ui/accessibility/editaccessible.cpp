@@ -2,10 +2,10 @@
 #include "ui/accessibility/editaccessible.h"
 
 #include "ui/accessibility/accessibletext.h"
-#include "ui/editwidget.h"
+#include "ui/accessibility/ownaccessiblewidget.h"
 
-#include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLineEdit>
 
 namespace {
 
@@ -13,13 +13,13 @@ namespace {
 // the end of the text, and gives attribute runs of no length, from which screen readers build
 // the line one character short. Seen on Qt 6.4.2 and 6.8.2: without it
 // installed_program_through_atspi fails.
-class EditAccessible : public QAccessibleWidget,
+class EditAccessible : public OwnAccessibleWidget,
                        public TextItemsInterface,
                        public QAccessibleEditableTextInterface
 {
 public:
-    explicit EditAccessible(EditWidget* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText)
+    explicit EditAccessible(QLineEdit* edit)
+        : OwnAccessibleWidget(edit, QAccessible::EditableText, AccessibleKind::ValueField)
     {
     }
 
@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    EditWidget* edit() const { return static_cast<EditWidget*>(widget()); }
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
     bool inText(int startOffset, int endOffset) const
     {
         return 0 <= startOffset && startOffset <= endOffset && endOffset <= characterCount();
@@ -137,10 +137,7 @@ private:
 
 } // namespace
 
-QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* object)
+QAccessibleInterface* MakeEditAccessible(QLineEdit* edit)
 {
-    auto* edit = qobject_cast<EditWidget*>(object);
-    if (className == QLatin1String("EditWidget") && edit)
-        return new EditAccessible(edit);
-    return nullptr;
+    return new EditAccessible(edit);
 }

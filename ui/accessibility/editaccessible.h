@@ -3,8 +3,7 @@
 #pragma once
 
 class QAccessibleInterface;
-class QObject;
-class QString;
+class QLineEdit;
 
-// The EditWidget's accessible interface, for QAccessible::installFactory.
-QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* object);
+// The interface of a line edit given AccessibleKind::ValueField.
+QAccessibleInterface* MakeEditAccessible(QLineEdit* edit);

@@ -4,12 +4,7 @@
 #pragma once
 
 class QAccessibleInterface;
-class QObject;
 class QPlainTextEdit;
-class QString;
 
-// Right after the box is made, before assistive technology can have asked for it.
-void ReadAsLongText(QPlainTextEdit* box);
-
-// The interfaces of those boxes, for QAccessible::installFactory.
-QAccessibleInterface* LongTextAccessibleFactory(const QString& className, QObject* object);
+// The interface of a text box given AccessibleKind::LongText.
+QAccessibleInterface* MakeLongTextAccessible(QPlainTextEdit* box);
