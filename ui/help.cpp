@@ -27,7 +27,8 @@ TfHelp* fHelp = nullptr;
 
 // Keeps a text box's new font from reaching its text until its window is first shown, or until
 // release() when it is filled: laying out even the empty help box loads a monospaced face that
-// start-up never draws. No test fails without it on Qt 6.4.2 or 6.8.2; only start-up pays.
+// start-up never draws. Seen on Qt 6.4.2 and 6.8.2: without it no test fails; only start-up
+// pays.
 class HeldFontChange : public QObject
 {
 public:

@@ -42,7 +42,8 @@ void PaletteSquare::nameColor()
 bool PaletteSquare::event(QEvent* event)
 {
     // A button's own shortcut animates a click for a tenth of a second and drops a second press
-    // of the key within it; a typed colour counts at once, every time.
+    // of the key within it; a typed colour counts at once, every time. Seen on Qt 6.4.2 and
+    // 6.8.2: without it ui_accessibility_test fails (eachChangeIsAnnouncedOnce, one key twice).
     if (event->type() == QEvent::Shortcut) {
         Q_EMIT pressed();
         return true;

@@ -15,7 +15,8 @@
 namespace {
 
 // Qt's own interface places every line of a plain text box at the top of the box, so that a
-// screen reader's review of the screen merges them all into one.
+// screen reader's review of the screen merges them all into one. Seen on Qt 6.4.2 and 6.8.2:
+// without it ui_accessibility_test fails (theHelpIsReadLineByLineFromItsCaret).
 class LongTextAccessible : public OwnAccessibleWidget, public TextItemsInterface
 {
 public:

@@ -11,6 +11,8 @@ namespace {
 
 // Qt's own button interface presses by animating a click, which emits pressed() inside the
 // caller's request and drops a second press within a tenth of a second; this one posts a click.
+// Seen on Qt 6.4.2 and 6.8.2: without it ui_accessibility_test (assistiveTechnologyPressesSquares)
+// and installed_program_through_atspi fail.
 class QueuedPressAccessible : public OwnAccessibleWidget
 {
 public:

@@ -39,7 +39,8 @@ namespace {
 // The fonts that the menus, the menu bar, message boxes, tooltips and the help window had before
 // the interface face became the application's. Qt replaces every class font by the platform
 // theme's whenever the style or the theme changes (QApplication::setStyle, a theme change); the
-// first such change that reaches a widget gives them back.
+// first such change that reaches a widget gives them back. Seen on Qt 6.4.2 and 6.8.2: without
+// it ui_startup_test fails (facesSurviveALaterStyle).
 class ClassFonts : public QObject
 {
     Q_OBJECT

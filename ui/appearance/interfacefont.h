@@ -12,7 +12,8 @@ QFont InterfaceFont(QFont font);
 // its size and weight: wine without Windows' fonts names the system's faces ("MS Shell Dlg",
 // "Tahoma") that it lacks, and Qt's DirectWrite database then takes whichever face it lists
 // first, a serif on many machines. Windows has its faces, which are kept. Elsewhere fontconfig
-// gives every name a face, and the look-up (3.5 M instructions at start-up on Qt 6.4) is left out.
+// gives every name a face, and the look-up, which start-up would pay for (docs/performance.md),
+// is left out.
 QFont KnownFace(QFont font);
 
 // The interface face as the application's font, set once for every window: Qt's line edits and
