@@ -232,7 +232,7 @@ bool CaptionFit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         // Shown, the window is polished. Its mapping need not wait for the fit, but its first
         // paint must: the fit is queued, and made at the expose if that comes first. A fit made
-        // at once fails no test but takes 3.4 M instructions more before the map on Qt 6.4;
+        // at once fails no test but delays the map (docs/performance.md);
         // captionsFittedByTheirFirstPaint holds that no caption is painted unfitted.
         if (watched == m_client->window()) {
             QWindow* handle = m_client->window()->windowHandle();
