@@ -64,7 +64,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    return RunUiTest<InterfaceFontTest>(argc, argv, SetUp::Left);
+    return RunUiTest<InterfaceFontTest>(argc, argv, SetUp::ByTheTest);
 }
 
 #include "interfacefont_test.moc"
