@@ -38,9 +38,9 @@ Announcement::Announcement(QWidget* parent)
     hide();
     // Orca reads a notification when it comes to its showing, and by then one shown within
     // about 50 ms has taken its text, so that three rings painted 20 ms apart were heard as
-    // one; a turn shorter than 150 ms still lost some under load (docs/performance.md). Seen on
-    // Qt 6.4.2 with Orca 43: without it no test fails, but Orca, listened to, says half of the
-    // changes typed at once.
+    // one; a turn shorter than 150 ms still lost some under load (docs/performance.md).
+    // Seen on Qt 6.4.2 with Orca 43: without it no test fails, but Orca, listened to, says half
+    // of the changes typed at once.
     m_turn.setSingleShot(true);
     m_turn.setInterval(150);
     connect(&m_turn, &QTimer::timeout, this, &Announcement::showNext);

@@ -11,8 +11,9 @@ namespace {
 
 // Qt names a drop-down on Linux by its current item; this one takes its name from its accessible
 // name or its label, as everywhere else, and shows its item as value and as read-only text,
-// where screen readers look for what a drop-down shows, in the words they are to say. Seen on
-// Qt 6.4.2 and 6.8.2: without it ui_accessibility_test and installed_program_through_atspi fail.
+// where screen readers look for what a drop-down shows, in the words they are to say.
+// Seen on Qt 6.4.2 and 6.8.2: without it ui_accessibility_test and installed_program_through_atspi
+// fail.
 class DropDownAccessible : public OwnAccessibleWidget, public TextItemsInterface
 {
 public:
