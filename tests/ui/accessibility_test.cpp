@@ -202,9 +202,11 @@ Outcome RunBehindABox(const BoxScenario& scenario, bool pressBehind)
     Outcome outcome { opened.lines(), opened.shownRings("shRing"), opened.shownRings("shRRing"),
         watch.said, {},
         { opened.window->isVisible(), help.isVisible(), opened.widget("pAbout")->isVisible() } };
-    // The fixture's folder, which a missing file's report names, is another in each run.
+    // The fixture's folder, which a missing file's report names in the system's separators, is
+    // another in each run.
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     for (const SeenBox& box : boxes.seen)
-        outcome.boxes << QString(box.text).replace(QDir::currentPath(), QStringLiteral("DIR"));
+        outcome.boxes << QString(box.text).replace(folder, QStringLiteral("DIR"));
     return outcome;
 }
 } // namespace
