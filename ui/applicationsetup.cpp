@@ -16,6 +16,8 @@ namespace {
 
 // Windows 11's style draws its glyphs from a face that not every system has and widens the
 // drop-downs past their fixed places; the Windows 10 style fits every Windows version.
+// Seen on Qt 6.8.2 under wine 8: without it ui_windowsstyle_test_windows11 fails, which checks
+// the style's name only; no test looks at what Windows 11's style draws.
 void ReplaceWindows11Style()
 {
 #ifdef Q_OS_WIN

@@ -251,6 +251,8 @@ TfResistors::TfResistors(QWidget* parent)
     // The main window's layout gives the menu bar its height for the window's width, which on
     // Windows is a pixel more than its size hint; the bar takes its own class font only when it
     // is polished, so it is measured polished.
+    // Seen on Qt 6.8.2 under wine 8: with the size hint, or unpolished, ui_mainwindow_test fails
+    // (clientSizeWhateverTheMenuFont).
     menuBar()->ensurePolished();
     resize(
         kClientSize.width(), kClientSize.height() + menuBar()->heightForWidth(kClientSize.width()));

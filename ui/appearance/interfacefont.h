@@ -14,6 +14,8 @@ QFont InterfaceFont(QFont font);
 // first, a serif on many machines. Windows has its faces, which are kept. Elsewhere fontconfig
 // gives every name a face, and the look-up, which start-up would pay for (docs/performance.md),
 // is left out.
+// Seen on Qt 6.8.2 under wine 8: without it ui_interfacefont_test (systemFontsNameAKnownFace) and
+// ui_startup_test fail, the menu bar in "MS Shell Dlg".
 QFont KnownFace(QFont font);
 
 // The interface face as the application's font, set once for every window: Qt's line edits and
