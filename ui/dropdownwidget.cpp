@@ -34,9 +34,10 @@ private:
 // time it draws a part of an item view, and under wine that window takes the activation as it is
 // made: made while the first list opened, it closed the list, and made once the main window had
 // shown, it took the keyboard focus from it. Drawing such a part as the drop-down shows makes it
-// before the main window is mapped, which then takes the activation for itself. Seen on Qt 6.8.2
-// under wine 8: without it windows_zip_under_wine fails at the first open list, and made any
-// later, at the keys typed at the start.
+// before the main window is mapped, which then takes the activation for itself.
+// Seen on Qt 6.8.2 under wine 8: without it no test fails today (the wine check, zip and
+// installed, five runs), though when it was written the wine check failed at the first open list,
+// and with the part drawn any later, at the keys typed at the start.
 void PrepareListTheme(QWidget* dropDown)
 {
     QStyleOption option;
