@@ -143,9 +143,9 @@ windows_installer() { ls "$1"/tarnvik-*-windows-x64-setup.exe; }
 remove_windows_outputs() { rm -f "$1"/tarnvik-*-windows-x64{.zip,-setup.exe}; }
 
 # The main window's controls by name at their client coordinates in logical pixels, and a click
-# on one (memcheck.sh, wine-check.sh). find_main_window TITLE sets MAIN_WINDOW and MENU_HEIGHT;
-# DRIVER_DPI (96 = 100 %) is the display's scale and DRIVER_PAUSE the seconds to wait after each
-# click.
+# on one (memcheck.sh, tests/windows/wine_check.sh). find_main_window TITLE sets MAIN_WINDOW and
+# MENU_HEIGHT; DRIVER_DPI (96 = 100 %) is the display's scale and DRIVER_PAUSE the seconds to
+# wait after each click.
 DRIVER_DPI=${DRIVER_DPI:-96}
 DRIVER_PAUSE=${DRIVER_PAUSE:-0.3}
 CLIENT_HEIGHT=467

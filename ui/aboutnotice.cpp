@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/aboutnotice.h"
 
-#include "ui/queuedpress.h"
-#include "ui/textfit.h"
+#include "ui/accessibility/accessiblekind.h"
+#include "ui/appearance/textfit.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -36,7 +36,7 @@ public:
     explicit CloseButton(QWidget* notice)
         : QAbstractButton(notice)
     {
-        PressQueuedByAssistiveTechnology(this);
+        GiveAccessibleKind(this, AccessibleKind::QueuedPress);
         setObjectName(QStringLiteral("pAboutClose"));
         setAccessibleName(QStringLiteral("Close"));
         setGeometry(kCloseButton);

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/applicationsetup.h"
 
-#include "ui/accessiblerole.h"
-#include "ui/dropdownwidget.h"
-#include "ui/editwidget.h"
-#include "ui/interfacefont.h"
-#include "ui/mnemonicunderlines.h"
-#include "ui/queuedpress.h"
-#include "ui/readonlytext.h"
-#include "ui/wholepixelstyle.h"
+#include "ui/accessibility/accessiblekind.h"
+#include "ui/appearance/interfacefont.h"
+#include "ui/appearance/mnemonicunderlines.h"
+#include "ui/appearance/wholepixelstyle.h"
 #include "ui/windowicon.h"
 
 #include <QAccessible>
@@ -20,6 +16,8 @@ namespace {
 
 // Windows 11's style draws its glyphs from a face that not every system has and widens the
 // drop-downs past their fixed places; the Windows 10 style fits every Windows version.
+// Seen on Qt 6.8.2 under wine 8: without it ui_windowsstyle_test_windows11 fails, which checks
+// the style's name only; no test looks at what Windows 11's style draws.
 void ReplaceWindows11Style()
 {
 #ifdef Q_OS_WIN
@@ -37,10 +35,7 @@ void SetUpApplication()
     HideMnemonicUnderlines();
     UseInterfaceFont();
     UseWindowIcon();
-    for (const QAccessible::InterfaceFactory factory :
-        { &RoleAccessibleFactory, &DropDownAccessibleFactory, &EditAccessibleFactory,
-            &QueuedPressAccessibleFactory, &LongTextAccessibleFactory })
-        QAccessible::installFactory(factory);
+    QAccessible::installFactory(&AccessibleKindFactory);
 }
 
 void UseBuiltInPluginsOnly()

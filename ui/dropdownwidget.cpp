@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/dropdownwidget.h"
 
-#include "ui/accessibletext.h"
+#include "ui/accessibility/accessiblekind.h"
 
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -35,9 +34,10 @@ private:
 // time it draws a part of an item view, and under wine that window takes the activation as it is
 // made: made while the first list opened, it closed the list, and made once the main window had
 // shown, it took the keyboard focus from it. Drawing such a part as the drop-down shows makes it
-// before the main window is mapped, which then takes the activation for itself. Seen on Qt 6.8.2
-// under wine 8: without it the wine check fails at the first open list, and made any later, at
-// the keys typed at the start.
+// before the main window is mapped, which then takes the activation for itself.
+// Seen on Qt 6.8.2 under wine 8: without it no test fails today (the wine check, zip and
+// installed, five runs), though when it was written the wine check failed at the first open list,
+// and with the part drawn any later, at the keys typed at the start.
 void PrepareListTheme(QWidget* dropDown)
 {
     QStyleOption option;
@@ -50,85 +50,6 @@ void PrepareListTheme(QWidget* dropDown)
 }
 #endif
 
-// Qt names a drop-down on Linux by its current item; this one takes its name from its accessible
-// name or its label, as everywhere else, and shows its item as value and as read-only text,
-// where screen readers look for what a drop-down shows, in the words they are to say. Seen on
-// Qt 6.4.2 and 6.8.2: without it ui_accessibility_test and installed_program_through_atspi fail.
-class DropDownAccessible : public QAccessibleWidget, public TextItemsInterface
-{
-public:
-    explicit DropDownAccessible(DropDownWidget* dropDown)
-        : QAccessibleWidget(dropDown, QAccessible::ComboBox)
-    {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Value)
-            return dropDown()->spokenText();
-        return QAccessibleWidget::text(type);
-    }
-
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index != 0)
-            return nullptr;
-        dropDown()->followList();
-        return QAccessible::queryAccessibleInterface(dropDown()->view());
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        dropDown()->followList();
-        return child && child->object() == dropDown()->view() ? 0 : -1;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
-    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
-    void doAction(const QString& actionName) override
-    {
-        if (actionName != showMenuAction() && actionName != pressAction())
-            return;
-        dropDown()->followList();
-        if (dropDown()->view()->isVisible())
-            dropDown()->hidePopup();
-        else
-            dropDown()->showPopup();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-    // The text interface: the current item, read-only, without a caret or selection.
-    QString text(int startOffset, int endOffset) const override
-    {
-        if (startOffset < 0 || startOffset > endOffset)
-            return {};
-        return dropDown()->spokenText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(dropDown()->spokenText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    int selectionCount() const override { return 0; }
-    void selection(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
-
-private:
-    DropDownWidget* dropDown() const { return static_cast<DropDownWidget*>(widget()); }
-};
-
 // A letter or a digit, typed without Ctrl, Alt or Meta, picks an item, as in any drop-down.
 bool PicksItem(const QKeyEvent* key)
 {
@@ -140,18 +61,11 @@ bool PicksItem(const QKeyEvent* key)
 
 } // namespace
 
-QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object)
-{
-    auto* dropDown = qobject_cast<DropDownWidget*>(object);
-    if (className == QLatin1String("DropDownWidget") && dropDown)
-        return new DropDownAccessible(dropDown);
-    return nullptr;
-}
-
 DropDownWidget::DropDownWidget(const QStringList& items, int itemHeight, QWidget* parent)
     : QComboBox(parent)
     , m_itemHeight(itemHeight)
 {
+    GiveAccessibleKind(this, AccessibleKind::DropDown);
     addItems(items);
 }
 

@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 
-class QAccessibleInterface;
-
 class DropDownWidget : public QComboBox, public engine::DropDown
 {
     Q_OBJECT
@@ -20,7 +18,10 @@ public:
     void showPopup() override;
 
     // Has the drop-down follow its list from now on, which Qt makes on first use: an item that
-    // assistive technology selects in it becomes the drop-down's item, as a click on it does.
+    // assistive technology selects in it becomes the drop-down's item, as a click on it does,
+    // where Qt leaves the drop-down as it was. Seen on Qt 6.4.2 and 6.8.2: without it
+    // ui_accessibility_test (itemsChosenThroughTheirActionBecomeTheDropDownsItem) and
+    // installed_program_through_atspi fail.
     void followList();
 
 Q_SIGNALS:
@@ -40,6 +41,3 @@ private:
     bool m_listFollowed = false;
     bool m_listThemePrepared = false;
 };
-
-// The DropDownWidget's accessible interface, for QAccessible::installFactory.
-QAccessibleInterface* DropDownAccessibleFactory(const QString& className, QObject* object);

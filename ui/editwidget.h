@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The value field as the find job reads it, with a text interface for screen readers that
-// answers every query at once.
+// The value field as the find job reads it.
 #pragma once
 
 #include "engine/windowinterfaces.h"
 
 #include <QLineEdit>
-
-class QAccessibleInterface;
 
 class EditWidget : public QLineEdit, public engine::Edit
 {
@@ -20,6 +17,3 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
-
-// The EditWidget's accessible interface, for QAccessible::installFactory.
-QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* object);

@@ -2,11 +2,10 @@
 #include "ui/help.h"
 
 #include "engine/helptext.h"
-#include "ui/announcement.h"
+#include "ui/accessibility/accessiblekind.h"
+#include "ui/accessibility/announcement.h"
 #include "ui/errorreport.h"
 #include "ui/pressonenter.h"
-#include "ui/queuedpress.h"
-#include "ui/readonlytext.h"
 #include "ui/utf8.h"
 
 #include <QCoreApplication>
@@ -28,7 +27,8 @@ TfHelp* fHelp = nullptr;
 
 // Keeps a text box's new font from reaching its text until its window is first shown, or until
 // release() when it is filled: laying out even the empty help box loads a monospaced face that
-// start-up never draws. No test fails without it on Qt 6.4.2 or 6.8.2; only start-up pays.
+// start-up never draws. Seen on Qt 6.4.2 and 6.8.2: without it no test fails; only start-up
+// pays.
 class HeldFontChange : public QObject
 {
 public:
@@ -203,7 +203,7 @@ TfHelp::TfHelp(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     memoHelp = new QPlainTextEdit(this);
-    ReadAsLongText(memoHelp);
+    GiveAccessibleKind(memoHelp, AccessibleKind::LongText);
     memoHelp->setObjectName(QStringLiteral("memoHelp"));
     memoHelp->setGeometry(9, 10, 1038, 454);
     ReadOnlyWithCaret(memoHelp);
@@ -213,9 +213,8 @@ TfHelp::TfHelp(QWidget* parent)
     memoHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memoHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    btClose = new QPushButton(this);
-    PressQueuedByAssistiveTechnology(btClose);
-    btClose->setText(QStringLiteral("Close"));
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    GiveAccessibleKind(btClose, AccessibleKind::QueuedPress);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(953, 480, 94, 31);
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfHelp::btCloseClick));

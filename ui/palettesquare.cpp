@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/palettesquare.h"
 
-#include "ui/devicepixels.h"
-#include "ui/outlinecolor.h"
-#include "ui/queuedpress.h"
+#include "ui/accessibility/accessiblekind.h"
+#include "ui/appearance/devicepixels.h"
+#include "ui/appearance/outlinecolor.h"
 #include "ui/utf8.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ PaletteSquare::PaletteSquare(engine::Rgb fill, const QKeySequence& key, QWidget*
     : QAbstractButton(parent)
     , m_fill(fill)
 {
-    PressQueuedByAssistiveTechnology(this);
+    GiveAccessibleKind(this, AccessibleKind::QueuedPress);
     // The squares are pressed, never visited: the keyboard reaches them by their keys.
     setFocusPolicy(Qt::NoFocus);
     setShortcut(key);
@@ -42,7 +42,8 @@ void PaletteSquare::nameColor()
 bool PaletteSquare::event(QEvent* event)
 {
     // A button's own shortcut animates a click for a tenth of a second and drops a second press
-    // of the key within it; a typed colour counts at once, every time.
+    // of the key within it; a typed colour counts at once, every time. Seen on Qt 6.4.2 and
+    // 6.8.2: without it ui_accessibility_test fails (eachChangeIsAnnouncedOnce, one key twice).
     if (event->type() == QEvent::Shortcut) {
         Q_EMIT pressed();
         return true;

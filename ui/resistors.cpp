@@ -8,19 +8,19 @@
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
 #include "ui/aboutnotice.h"
-#include "ui/accessiblerole.h"
-#include "ui/announcement.h"
-#include "ui/captionfit.h"
+#include "ui/accessibility/accessiblekind.h"
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/queuedpress.h"
+#include "ui/appearance/captionfit.h"
+#include "ui/appearance/windowtextsize.h"
 #include "ui/decimalseparator.h"
 #include "ui/dropdownwidget.h"
 #include "ui/editwidget.h"
 #include "ui/errorreport.h"
 #include "ui/help.h"
-#include "ui/interfacefont.h"
 #include "ui/modalmessageboxes.h"
 #include "ui/palettesquare.h"
 #include "ui/pressonenter.h"
-#include "ui/queuedpress.h"
 #include "ui/radiobuttonwidget.h"
 #include "ui/release.h"
 #include "ui/resultsboxwidget.h"
@@ -87,7 +87,8 @@ template <typename List> QStringList ItemTexts(const List& list)
 }
 
 // Large text comes from the client area, inherited as each widget is built (see
-// ui/interfacefont.h); buttons keep the window's normal size; the drawings show no text.
+// ui/appearance/windowtextsize.h); buttons keep the window's normal size; the drawings show no
+// text.
 enum class TextSize { Large, Normal, None };
 
 void Place(QWidget* widget, const QString& name, QRect geometry, TextSize size)
@@ -109,9 +110,8 @@ QLabel* AddLabel(QWidget* client, const QString& name, const QString& text, QRec
 // A button that Return and Enter press, and assistive technology without waiting for it.
 QPushButton* AddButton(QWidget* client, const char* name, const QString& text, QRect geometry)
 {
-    auto* button = new QPushButton(client);
-    PressQueuedByAssistiveTechnology(button);
-    button->setText(text);
+    auto* button = new QPushButton(text, client);
+    GiveAccessibleKind(button, AccessibleKind::QueuedPress);
     Place(button, QLatin1String(name), geometry, TextSize::Normal);
     PressOnEnter(button);
     return button;
@@ -157,7 +157,7 @@ DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString&
     auto* area = new QWidget(client);
     area->setObjectName(QLatin1String(groupName));
     area->setGeometry(covered);
-    GiveAccessibleRole(area, QAccessible::Grouping);
+    GiveAccessibleKind(area, AccessibleKind::Grouping);
     area->setAccessibleName(groupText);
     const QPoint origin = covered.topLeft();
     const auto add
@@ -181,6 +181,32 @@ DrawnResistor AddResistor(QWidget* client, const char* groupName, const QString&
     return resistor;
 }
 
+// A menu of the bar, its first letter its mnemonic, named without the ampersand.
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(u'&' + caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->setAccessibleName(caption);
+    return menu;
+}
+
+// The tolerance drop-down, with its label; its dashes mean no fourth ring.
+DropDownWidget* AddToleranceDropDown(QWidget* client)
+{
+    QLabel* label = AddLabel(
+        client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
+    auto* cbTolerance = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
+    Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, TextSize::Large);
+    cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
+    // The dashes mean no fourth ring, which is what a screen reader is to say for them.
+    cbTolerance->setItemData(
+        cbTolerance->count() - 1, QStringLiteral("no tolerance"), Qt::AccessibleTextRole);
+    // The label names it as well, but its open list takes its name from here.
+    cbTolerance->setAccessibleName(QStringLiteral("Tolerance"));
+    label->setBuddy(cbTolerance);
+    return cbTolerance;
+}
+
 // The Tab key visits only the checked one of the two radio buttons.
 void TabOnlyWhenChecked(QRadioButton* button)
 {
@@ -192,6 +218,18 @@ void TabOnlyWhenChecked(QRadioButton* button)
 }
 
 } // namespace
+
+struct TfResistors::TabStops
+{
+    QWidget* rbResistor = nullptr;
+    QWidget* edResistance = nullptr;
+    QWidget* cbUResistance = nullptr;
+    QWidget* cbTolerance = nullptr;
+    QWidget* rbResistance = nullptr;
+    QWidget* btClear = nullptr;
+    QWidget* btGo = nullptr;
+    QWidget* btReset = nullptr;
+};
 
 TfResistors::TfResistors(QWidget* parent)
     : QMainWindow(parent)
@@ -213,6 +251,8 @@ TfResistors::TfResistors(QWidget* parent)
     // The main window's layout gives the menu bar its height for the window's width, which on
     // Windows is a pixel more than its size hint; the bar takes its own class font only when it
     // is polished, so it is measured polished.
+    // Seen on Qt 6.8.2 under wine 8: with the size hint, or unpolished, ui_mainwindow_test fails
+    // (clientSizeWhateverTheMenuFont).
     menuBar()->ensurePolished();
     resize(
         kClientSize.width(), kClientSize.height() + menuBar()->heightForWidth(kClientSize.width()));
@@ -229,11 +269,12 @@ TfResistors::~TfResistors()
 
 void TfResistors::createControls(QWidget* client)
 {
-    createFindControls(client);
-    createDetermineControls(client);
-    createResultControls(client);
+    TabStops stops;
+    createFindControls(client, stops);
+    createDetermineControls(client, stops);
+    createResultControls(client, stops);
     new CaptionFit(client, kClientSize.width());
-    setKeyboardOrder();
+    setKeyboardOrder(stops);
     m_form.messages = m_messages.get();
     pAbout = new AboutNotice(this);
     // Its showing is said, so its going is too: it never has the focus to lose.
@@ -242,7 +283,7 @@ void TfResistors::createControls(QWidget* client)
     });
 }
 
-void TfResistors::createFindControls(QWidget* client)
+void TfResistors::createFindControls(QWidget* client, TabStops& stops)
 {
     auto* rbResistor = AddRadioButton(client, QStringLiteral(" Find standard resistor"));
     Place(rbResistor, QStringLiteral("rbResistor"), { 10, 10, 193, 27 }, TextSize::Large);
@@ -257,17 +298,7 @@ void TfResistors::createFindControls(QWidget* client)
     Place(cbUResistance, QStringLiteral("cbUResistance"), { 226, 48, 53, 31 }, TextSize::Large);
     cbUResistance->setCurrentIndex(1);
     cbUResistance->setAccessibleName(QStringLiteral("Unit"));
-    QLabel* toleranceLabel = AddLabel(
-        client, QStringLiteral("Label3"), QStringLiteral("Tolerance"), { 314, 52, 72, 23 });
-    auto* cbTolerance = new DropDownWidget(ItemTexts(engine::kToleranceItems), kItemHeight, client);
-    Place(cbTolerance, QStringLiteral("cbTolerance"), { 393, 48, 58, 31 }, TextSize::Large);
-    cbTolerance->setCurrentIndex(cbTolerance->count() - 1);
-    // The dashes mean no fourth ring, which is what a screen reader is to say for them.
-    cbTolerance->setItemData(
-        cbTolerance->count() - 1, QStringLiteral("no tolerance"), Qt::AccessibleTextRole);
-    // The label names it as well, but its open list takes its name from here.
-    cbTolerance->setAccessibleName(QStringLiteral("Tolerance"));
-    toleranceLabel->setBuddy(cbTolerance);
+    DropDownWidget* cbTolerance = AddToleranceDropDown(client);
     // A key changes the item without moving the focus, so screen readers would not say it.
     for (DropDownWidget* dropDown : { cbUResistance, cbTolerance }) {
         connect(dropDown, &DropDownWidget::changedByKey, this,
@@ -279,9 +310,13 @@ void TfResistors::createFindControls(QWidget* client)
     m_form.edResistance = edResistance;
     m_form.cbUResistance = cbUResistance;
     m_form.cbTolerance = cbTolerance;
+    stops.rbResistor = rbResistor;
+    stops.edResistance = edResistance;
+    stops.cbUResistance = cbUResistance;
+    stops.cbTolerance = cbTolerance;
 }
 
-void TfResistors::createDetermineControls(QWidget* client)
+void TfResistors::createDetermineControls(QWidget* client, TabStops& stops)
 {
     auto* rbResistance = AddRadioButton(client, QStringLiteral(" Determine resistance value"));
     Place(rbResistance, QStringLiteral("rbResistance"), { 10, 104, 234, 27 }, TextSize::Large);
@@ -302,6 +337,8 @@ void TfResistors::createDetermineControls(QWidget* client)
     // Backspace is the value field's own too, so there it still deletes a character.
     auto* clearKey = new QShortcut(QKeySequence(Qt::Key_Backspace), this);
     connect(clearKey, &QShortcut::activated, btClear, &QPushButton::click);
+    stops.rbResistance = rbResistance;
+    stops.btClear = btClear;
 }
 
 void TfResistors::createPalette(QWidget* client)
@@ -320,7 +357,7 @@ void TfResistors::createPalette(QWidget* client)
     }
 }
 
-void TfResistors::createResultControls(QWidget* client)
+void TfResistors::createResultControls(QWidget* client, TabStops& stops)
 {
     auto* memoResults = new ResultsBoxWidget(client);
     Place(memoResults, QStringLiteral("memoResults"), { 10, 232, 415, 168 }, TextSize::Large);
@@ -344,52 +381,50 @@ void TfResistors::createResultControls(QWidget* client)
     connect(btReset, &QPushButton::clicked, this, Guarded(this, &TfResistors::btResetClick));
     // Typing a value and pressing Enter is what nearly everybody tries first.
     connect(m_edResistance, &QLineEdit::returnPressed, btGo, &QPushButton::click);
+    stops.btGo = btGo;
+    stops.btReset = btReset;
 }
 
-void TfResistors::setKeyboardOrder()
+void TfResistors::setKeyboardOrder(const TabStops& stops)
 {
-    const char* const order[] = { "rbResistor", "edResistance", "cbUResistance", "rbResistance",
-        "btClear", "btGo", "cbTolerance", "btReset" };
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(findChild<QWidget*>(QLatin1String(order[i - 1])),
-            findChild<QWidget*>(QLatin1String(order[i])));
-    }
+    QWidget* const order[] = { stops.rbResistor, stops.edResistance, stops.cbUResistance,
+        stops.rbResistance, stops.btClear, stops.btGo, stops.cbTolerance, stops.btReset };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QAction* TfResistors::addMenuItem(QMenu* menu, const char* name, const QString& text,
+    void (TfResistors::*handler)(), Qt::ConnectionType type)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    // Assistive technology chooses items of a menu behind a message box too.
+    connect(
+        action, &QAction::triggered, this,
+        [this, handler] {
+            if (!BehindModalWindow(this))
+                RunGuarded([&] { (this->*handler)(); });
+        },
+        type);
+    return action;
 }
 
 void TfResistors::createMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mMenu"));
-    const auto addItem
-        = [this](QMenu* menu, const char* name, const QString& text, void (TfResistors::*handler)(),
-              Qt::ConnectionType type = Qt::AutoConnection) {
-              QAction* action = menu->addAction(text);
-              action->setObjectName(QString::fromLatin1(name));
-              // Assistive technology chooses items of a menu behind a message box too.
-              connect(
-                  action, &QAction::triggered, this,
-                  [this, handler] {
-                      if (!BehindModalWindow(this))
-                          RunGuarded([&] { (this->*handler)(); });
-                  },
-                  type);
-              return action;
-          };
     // Each caption's first letter is its mnemonic: Alt and the letter open a menu with its first
     // item active, and the letter alone picks an item of an open menu, through the menu bar's own
     // keyboard handling, which screen readers follow as on any desktop.
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mMenuFile"));
-    file->setAccessibleName(QStringLiteral("File"));
-    addItem(file, "mMenuFileExit", QStringLiteral("&Exit"), &TfResistors::mMenuFileExitClick);
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mMenuHelp"));
-    help->setAccessibleName(QStringLiteral("Help"));
+    QMenu* file = AddMenu(bar, "mMenuFile", QStringLiteral("File"));
+    addMenuItem(file, "mMenuFileExit", QStringLiteral("&Exit"), &TfResistors::mMenuFileExitClick);
+    QMenu* help = AddMenu(bar, "mMenuHelp", QStringLiteral("Help"));
     // Help may report a missing file in a box: queued, so that assistive technology that chose
     // the item has its answer before the box opens.
-    QAction* helpItem = addItem(help, "mMenuHelpHelp", QStringLiteral("&Help"),
+    QAction* helpItem = addMenuItem(help, "mMenuHelpHelp", QStringLiteral("&Help"),
         &TfResistors::mMenuHelpHelpClick, Qt::QueuedConnection);
-    addItem(help, "mMenuHelpAbout", QStringLiteral("&About"), &TfResistors::mMenuHelpAboutClick);
+    addMenuItem(
+        help, "mMenuHelpAbout", QStringLiteral("&About"), &TfResistors::mMenuHelpAboutClick);
     // F10 opens the first menu as its mnemonic does, which the menu bar has no key for: a key
     // sent by the program goes through the shortcuts as a typed one does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);

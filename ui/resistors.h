@@ -14,6 +14,8 @@ class AboutNotice;
 class Announcement;
 class EditWidget;
 class ModalMessageBoxes;
+class QAction;
+class QMenu;
 class ResultsBoxWidget;
 
 class TfResistors : public QMainWindow
@@ -35,13 +37,20 @@ protected:
 
 private:
     void FormCreate();
+    // The controls that the Tab key visits, as the create functions make them.
+    struct TabStops;
+
     void createControls(QWidget* client);
-    void createFindControls(QWidget* client);
-    void createDetermineControls(QWidget* client);
+    void createFindControls(QWidget* client, TabStops& stops);
+    void createDetermineControls(QWidget* client, TabStops& stops);
     void createPalette(QWidget* client);
-    void createResultControls(QWidget* client);
-    void setKeyboardOrder();
+    void createResultControls(QWidget* client, TabStops& stops);
+    // In the layout's order, which is not the order the controls are made in.
+    void setKeyboardOrder(const TabStops& stops);
     void createMenu();
+    // An item of a menu that runs handler through the error report, by a connection of type.
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& text,
+        void (TfResistors::*handler)(), Qt::ConnectionType type = Qt::AutoConnection);
     // Says what a palette key or Clear did to the rings, the count before it given.
     void announceRings(std::int32_t before, std::int32_t code);
 

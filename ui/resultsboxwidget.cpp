@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/resultsboxwidget.h"
 
-#include "ui/readonlytext.h"
+#include "ui/accessibility/accessiblekind.h"
 #include "ui/utf8.h"
 
 ResultsBoxWidget::ResultsBoxWidget(QWidget* parent)
     : QPlainTextEdit(parent)
 {
-    ReadAsLongText(this);
+    GiveAccessibleKind(this, AccessibleKind::LongText);
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/shapewidget.h"
 
-#include "ui/devicepixels.h"
-#include "ui/outlinecolor.h"
+#include "ui/appearance/devicepixels.h"
+#include "ui/appearance/outlinecolor.h"
 #include "ui/utf8.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 // What assistive technology finds: colour names for people who cannot tell the colours apart,
 // and names, labels and groups for people who hear the window rather than see it.
 #include "ui/aboutnotice.h"
-#include "ui/announcement.h"
+#include "ui/accessibility/announcement.h"
 #include "ui/help.h"
 #include "ui/resistors.h"
 

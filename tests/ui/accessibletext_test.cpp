@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The items of a short text that screen readers ask for, around every kind of offset: the start,
 // the middle, the end, the cursor and past the end, for each boundary type, before, at and after.
-#include "ui/accessibletext.h"
+#include "ui/accessibility/accessibletext.h"
 
 #include "uitestmain.h"
 

@@ -3,10 +3,10 @@
 // this system gives (Segoe UI on Windows, Carlito elsewhere, whatever wine offers under wine),
 // after a theme's font arrives and after a move to another screen. A text counts as whole when a
 // grab of its control shows as much of it as a grab of the control made wide enough to spare.
-#include "ui/captionfit.h"
+#include "ui/appearance/captionfit.h"
+#include "ui/appearance/textfit.h"
 #include "ui/help.h"
 #include "ui/resistors.h"
-#include "ui/textfit.h"
 
 #include "openedwindow.h"
 #include "uitestmain.h"

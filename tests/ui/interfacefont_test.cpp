@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The interface face as the application's font, and the windows that keep the font they had.
+#include "ui/appearance/interfacefont.h"
 #include "ui/help.h"
-#include "ui/interfacefont.h"
 
 #include "uitestmain.h"
 
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    return RunUiTest<InterfaceFontTest>(argc, argv, SetUp::Left);
+    return RunUiTest<InterfaceFontTest>(argc, argv, SetUp::ByTheTest);
 }
 
 #include "interfacefont_test.moc"

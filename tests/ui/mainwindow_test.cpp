@@ -3,6 +3,7 @@
 #include "engine/numbertext.h"
 #include "engine/toleranceitems.h"
 #include "engine/units.h"
+#include "ui/appearance/captionfit.h"
 #include "ui/errorreport.h"
 #include "ui/resistors.h"
 

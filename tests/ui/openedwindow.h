@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The main window opened on the supplied table, in a fixture directory of its own, what a person
-// sees of its rings, and which of its controls are captions.
+// The main window opened on the supplied table, in a fixture directory of its own, and what a
+// person sees of its rings.
 #pragma once
 
 #include "ui/resistors.h"
@@ -8,12 +8,9 @@
 #include "fixturedir.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -50,14 +47,6 @@ inline void Choose(QAction* item)
 {
     item->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-}
-
-// A control whose text the window fits to the face it is given: a label, a radio button or a
-// drop-down.
-inline bool IsCaption(const QWidget* widget)
-{
-    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QRadioButton*>(widget)
-        || qobject_cast<const QComboBox*>(widget);
 }
 
 // The colour on screen at the middle of a shape.

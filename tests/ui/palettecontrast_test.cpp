@@ -3,7 +3,7 @@
 // runs: every outline, both leads of each drawn resistor and the black square's edge stand out at
 // 3:1 or more from the window around them, and stay black where black does.
 #include "engine/windowinterfaces.h"
-#include "ui/outlinecolor.h"
+#include "ui/appearance/outlinecolor.h"
 
 #include "openedwindow.h"
 #include "uitestmain.h"

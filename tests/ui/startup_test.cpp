@@ -2,7 +2,7 @@
 // The program set up as main sets it up, every adjustment with the others in place, so that one
 // undoing another fails here: the faces after the styles.
 #include "ui/aboutnotice.h"
-#include "ui/interfacefont.h"
+#include "ui/appearance/interfacefont.h"
 
 #include "openedwindow.h"
 #include "uitestmain.h"

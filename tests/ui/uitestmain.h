@@ -3,8 +3,8 @@
 // that fails a test on a box nobody expects.
 #pragma once
 
+#include "ui/appearance/interfacefont.h"
 #include "ui/applicationsetup.h"
-#include "ui/interfacefont.h"
 
 #include "boxanswerer.h"
 
@@ -12,7 +12,9 @@
 #include <QFontInfo>
 #include <QTest>
 
-enum class SetUp { AsTheProgram, Left };
+// Who sets the application up: RunUiTest, as main does, or the test itself, which checks the
+// set-up's steps from the platform's own fonts and style.
+enum class SetUp { AsTheProgram, ByTheTest };
 
 // The application with the box guard, set up as the program sets it up before its first window,
 // unless the test sees to that itself. The locale comes from the test's environment

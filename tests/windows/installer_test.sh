@@ -3,7 +3,7 @@
 # named scenarios: each starts from the fresh prefix's user folders and registry, reports its own
 # checks, and is followed by the next whatever its result, so that one failure hides no other.
 # They are the installer's resources; a silent install, its files, shortcut and Uninstall key; the
-# installed program started through the shortcut and driven by scripts/wine-check.sh; the same
+# installed program started through the shortcut and driven by tests/windows/wine_check.sh; the same
 # install again; the uninstaller's page and its Cancel; a silent uninstall that leaves no trace;
 # an upgrade in place from an older version installed with /D= into a folder of its own; the
 # refusals while the older version runs and those of a downgrade; and installs that cannot write
@@ -261,7 +261,7 @@ EXPECTED
 # Started through the Start-menu shortcut, as a user starts it there.
 installed_program_runs() {
     install "$setup" /S
-    bash scripts/wine-check.sh --installed "$(unix "$(link "$lnk" 'Working directory')")" "$lnk" ||
+    bash tests/windows/wine_check.sh --installed "$(unix "$(link "$lnk" 'Working directory')")" "$lnk" ||
         fail "the installed program under the wine check"
     pass
 }

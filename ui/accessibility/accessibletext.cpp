@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessibletext.h"
+#include "ui/accessibility/accessibletext.h"
 
 #include <QList>
 #include <QTextBoundaryFinder>

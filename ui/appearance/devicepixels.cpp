@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/devicepixels.h"
+#include "ui/appearance/devicepixels.h"
 
 #include <QPainter>
 

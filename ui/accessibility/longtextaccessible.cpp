@@ -1,29 +1,27 @@
 // SPDX-License-Identifier: MIT
-#include "ui/readonlytext.h"
+#include "ui/accessibility/longtextaccessible.h"
 
-#include "ui/accessibletext.h"
+#include "ui/accessibility/accessibletext.h"
+#include "ui/accessibility/ownaccessiblewidget.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessibleWidget>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QVariant>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-constexpr char kLongTextProperty[] = "tarnvikLongText";
-
 // Qt's own interface places every line of a plain text box at the top of the box, so that a
-// screen reader's review of the screen merges them all into one.
-class LongTextAccessible : public QAccessibleWidget, public TextItemsInterface
+// screen reader's review of the screen merges them all into one. Seen on Qt 6.4.2 and 6.8.2:
+// without it ui_accessibility_test fails (theHelpIsReadLineByLineFromItsCaret).
+class LongTextAccessible : public OwnAccessibleWidget, public TextItemsInterface
 {
 public:
     explicit LongTextAccessible(QPlainTextEdit* box)
-        : QAccessibleWidget(box, QAccessible::EditableText)
+        : OwnAccessibleWidget(box, QAccessible::EditableText, AccessibleKind::LongText)
     {
     }
 
@@ -204,20 +202,7 @@ int LongTextAccessible::offsetAtPoint(const QPoint& point) const
 
 } // namespace
 
-void ReadAsLongText(QPlainTextEdit* box)
+QAccessibleInterface* MakeLongTextAccessible(QPlainTextEdit* box)
 {
-    box->setProperty(kLongTextProperty, true);
-    // The box's own construction has had Qt make its interface; the next question makes this one.
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box)));
-}
-
-QAccessibleInterface* LongTextAccessibleFactory(const QString& className, QObject* object)
-{
-    // Only the box's own class, so that the interface is the one asked for first.
-    auto* box = qobject_cast<QPlainTextEdit*>(object);
-    if (!box || className != QLatin1String(object->metaObject()->className())
-        || !box->property(kLongTextProperty).toBool())
-        return nullptr;
     return new LongTextAccessible(box);
 }

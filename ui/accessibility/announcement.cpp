@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/announcement.h"
+#include "ui/accessibility/announcement.h"
 
-#include "ui/accessiblerole.h"
+#include "ui/accessibility/accessiblekind.h"
 
 #include <QtGlobal>
 
@@ -17,7 +17,7 @@ QWidget* StatusLine(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setObjectName(QStringLiteral("statusLine"));
-    GiveAccessibleRole(line, QAccessible::StatusBar);
+    GiveAccessibleKind(line, AccessibleKind::StatusBar);
     line->setGeometry(0, 0, 0, 0);
     line->setFocusPolicy(Qt::NoFocus);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,7 +30,7 @@ Announcement::Announcement(QWidget* parent)
     : QWidget(StatusLine(parent))
 {
     setObjectName(QStringLiteral("announcement"));
-    GiveAccessibleRole(this, QAccessible::Notification);
+    GiveAccessibleKind(this, AccessibleKind::Notification);
     // No size: it is never seen and never takes a click.
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
@@ -38,8 +38,9 @@ Announcement::Announcement(QWidget* parent)
     hide();
     // Orca reads a notification when it comes to its showing, and by then one shown within
     // about 50 ms has taken its text, so that three rings painted 20 ms apart were heard as
-    // one. Seen on Qt 6.4.2 with Orca 43: without the turns the Orca check hears 6 of 12
-    // changes typed at once, with turns of 50 ms 10 of 12 under load, with 150 ms all 12.
+    // one; a turn shorter than 150 ms still lost some under load (docs/performance.md).
+    // Seen on Qt 6.4.2 with Orca 43: without it no test fails, but Orca, listened to, says half
+    // of the changes typed at once.
     m_turn.setSingleShot(true);
     m_turn.setInterval(150);
     connect(&m_turn, &QTimer::timeout, this, &Announcement::showNext);

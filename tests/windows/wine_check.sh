@@ -12,9 +12,9 @@
 # in FOLDER, in the wine prefix of WINEPREFIX, with its screenshots in
 # build/windows/screens-installed/ unless WINE_CHECK_SCREENS says otherwise, started through the
 # shortcut LINK if given (a Start-menu link), as a user starts it from there.
-# Usage: scripts/wine-check.sh [ZIP | --installed FOLDER [LINK]]
+# Usage: tests/windows/wine_check.sh [ZIP | --installed FOLDER [LINK]]
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
 enter_tree
 installed=""
 if [ "${1:-}" = --installed ]; then
@@ -29,7 +29,6 @@ dpi=${WINE_CHECK_DPI:-96}
 make_scratch
 work=$SCRATCH
 count_checks wine-check
-install_missing wine64 imagemagick unzip python3-fonttools
 rm -rf "$screens"
 mkdir -p "$screens"
 if [ -n "$installed" ]; then

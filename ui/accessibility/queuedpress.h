@@ -5,17 +5,13 @@
 
 class QAbstractButton;
 class QAccessibleInterface;
-class QObject;
-class QString;
 class QWidget;
 
 // Whether a modal window that the widget is not in is open, such as a message box: Qt then gives
 // the widget's window no click and no key, and drops no press of assistive technology by itself.
+// Seen on Qt 6.4.2 and 6.8.2: without it ui_accessibility_test fails
+// (pressesBehindABoxChangeNothing).
 bool BehindModalWindow(const QWidget* widget);
 
-// Only before anything has asked for the button's accessible interface, which Qt keeps: before
-// its text or accessible name is set, each of which makes Qt ask.
-void PressQueuedByAssistiveTechnology(QAbstractButton* button);
-
-// The interfaces of those buttons, for QAccessible::installFactory.
-QAccessibleInterface* QueuedPressAccessibleFactory(const QString& className, QObject* object);
+// The interface of a button given AccessibleKind::QueuedPress.
+QAccessibleInterface* MakeQueuedPressAccessible(QAbstractButton* button);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/interfacefont.h"
+#include "ui/appearance/interfacefont.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,10 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QStringList>
 #include <QToolTip>
-#include <QWidget>
 
 #include <utility>
 #include <vector>
@@ -41,7 +39,8 @@ namespace {
 // The fonts that the menus, the menu bar, message boxes, tooltips and the help window had before
 // the interface face became the application's. Qt replaces every class font by the platform
 // theme's whenever the style or the theme changes (QApplication::setStyle, a theme change); the
-// first such change that reaches a widget gives them back.
+// first such change that reaches a widget gives them back. Seen on Qt 6.4.2 and 6.8.2: without
+// it ui_startup_test fails (facesSurviveALaterStyle).
 class ClassFonts : public QObject
 {
     Q_OBJECT
@@ -95,67 +94,6 @@ void UseInterfaceFont()
     // QGuiApplication's setter, unlike QApplication's, keeps the class fonts of the platform.
     QGuiApplication::setFont(InterfaceFont(QGuiApplication::font()));
     fonts->give();
-}
-
-namespace {
-
-// The widgets that keep their window's text size, given it again whenever the window's font
-// changes, since a platform theme may set the application's font only once the window shows.
-class WindowTextSizes : public QObject
-{
-    Q_OBJECT
-public:
-    explicit WindowTextSizes(QWidget* window)
-        : QObject(window)
-        , m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-
-    void keep(QWidget* widget)
-    {
-        m_widgets.emplace_back(widget);
-        give(widget);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::FontChange) {
-            for (const QPointer<QWidget>& widget : m_widgets) {
-                if (widget)
-                    give(widget);
-            }
-        }
-        return false;
-    }
-
-private:
-    // Only the size is the widget's own: face and style follow the window's.
-    void give(QWidget* widget) const
-    {
-        const QFont window = m_window->font();
-        QFont size;
-        if (window.pixelSize() > 0)
-            size.setPixelSize(window.pixelSize());
-        else
-            size.setPointSizeF(window.pointSizeF());
-        widget->setFont(size);
-    }
-
-    QWidget* m_window;
-    std::vector<QPointer<QWidget>> m_widgets;
-};
-
-} // namespace
-
-void KeepWindowTextSize(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    auto* sizes = window->findChild<WindowTextSizes*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!sizes)
-        sizes = new WindowTextSizes(window);
-    sizes->keep(widget);
 }
 
 #include "interfacefont.moc"

@@ -12,6 +12,10 @@
 class QWidget;
 class QWindow;
 
+// Whether the control is one whose text the fit fits to the face it is given: a label, a radio
+// button or a drop-down.
+bool IsCaption(const QWidget* control);
+
 // Fits the labels, radio buttons and drop-downs of a client area once its window is shown, before
 // its first paint, and again whenever a font, style or screen change reaches them, since a
 // platform theme may set its fonts only after the window is built. A caption whose text needs more

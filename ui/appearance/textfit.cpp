@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/textfit.h"
+#include "ui/appearance/textfit.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/outlinecolor.h"
+#include "ui/appearance/outlinecolor.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/wholepixelstyle.h"
+#include "ui/appearance/wholepixelstyle.h"
 
-#include "ui/devicepixels.h"
+#include "ui/appearance/devicepixels.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/captionfit.h"
+#include "ui/appearance/captionfit.h"
 
-#include "ui/textfit.h"
+#include "ui/appearance/textfit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,12 +34,6 @@ QEvent::Type FitEventType()
 bool IsDropDown(const QWidget* control)
 {
     return qobject_cast<const QComboBox*>(control) != nullptr;
-}
-
-bool IsCaption(const QWidget* control)
-{
-    return qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control)
-        || IsDropDown(control);
 }
 
 // The width a label's or radio button's text needs at its present font.
@@ -180,6 +174,12 @@ void FitDropDown(QComboBox* box, int room)
 }
 
 } // namespace
+
+bool IsCaption(const QWidget* control)
+{
+    return qobject_cast<const QLabel*>(control) || qobject_cast<const QRadioButton*>(control)
+        || IsDropDown(control);
+}
 
 CaptionFit::CaptionFit(QWidget* client, int clientWidth)
     : QObject(client)

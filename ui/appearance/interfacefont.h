@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The face and text sizes of the program's interface.
+// The face of the program's interface, and the class fonts kept in a face the database has.
 #pragma once
 
 #include <QFont>
-
-class QWidget;
 
 // A face narrow enough for the captions to fit their fixed widths: the system's on Windows,
 // a metric twin of a common office font elsewhere.
@@ -14,7 +12,10 @@ QFont InterfaceFont(QFont font);
 // its size and weight: wine without Windows' fonts names the system's faces ("MS Shell Dlg",
 // "Tahoma") that it lacks, and Qt's DirectWrite database then takes whichever face it lists
 // first, a serif on many machines. Windows has its faces, which are kept. Elsewhere fontconfig
-// gives every name a face, and the look-up (3.5 M instructions at start-up on Qt 6.4) is left out.
+// gives every name a face, and the look-up, which start-up would pay for (docs/performance.md),
+// is left out.
+// Seen on Qt 6.8.2 under wine 8: without it ui_interfacefont_test (systemFontsNameAKnownFace) and
+// ui_startup_test fail, the menu bar in "MS Shell Dlg".
 QFont KnownFace(QFont font);
 
 // The interface face as the application's font, set once for every window: Qt's line edits and
@@ -24,9 +25,3 @@ QFont KnownFace(QFont font);
 // has (KnownFace), through every later change of style or theme. After the application's style
 // is set, which resets them.
 void UseInterfaceFont();
-
-// Gives a widget of the 17-px client area the window's normal text size, now and whenever the
-// window's font changes: the large size is inherited from the client as each widget is built, so
-// that no text widget lays its text out a second time, and the few normal-sized ones (the
-// buttons) take theirs here.
-void KeepWindowTextSize(QWidget* widget);

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: MIT
-#include "ui/queuedpress.h"
+#include "ui/accessibility/queuedpress.h"
+
+#include "ui/accessibility/ownaccessiblewidget.h"
 
 #include <QAbstractButton>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMetaObject>
-#include <QVariant>
 
 namespace {
 
-constexpr char kQueuedProperty[] = "tarnvikQueuedPress";
-
 // Qt's own button interface presses by animating a click, which emits pressed() inside the
 // caller's request and drops a second press within a tenth of a second; this one posts a click.
-class QueuedPressAccessible : public QAccessibleWidget
+// Seen on Qt 6.4.2 and 6.8.2: without it ui_accessibility_test (assistiveTechnologyPressesSquares)
+// and installed_program_through_atspi fail.
+class QueuedPressAccessible : public OwnAccessibleWidget
 {
 public:
     explicit QueuedPressAccessible(QAbstractButton* button)
-        : QAccessibleWidget(button, QAccessible::Button)
+        : OwnAccessibleWidget(button, QAccessible::Button, AccessibleKind::QueuedPress)
     {
     }
 
@@ -82,17 +82,7 @@ bool BehindModalWindow(const QWidget* widget)
     return modal && modal != widget->window();
 }
 
-void PressQueuedByAssistiveTechnology(QAbstractButton* button)
+QAccessibleInterface* MakeQueuedPressAccessible(QAbstractButton* button)
 {
-    button->setProperty(kQueuedProperty, true);
-}
-
-QAccessibleInterface* QueuedPressAccessibleFactory(const QString& className, QObject* object)
-{
-    // Only the button's own class, so that the interface is the one asked for first.
-    auto* button = qobject_cast<QAbstractButton*>(object);
-    if (!button || className != QLatin1String(object->metaObject()->className())
-        || !button->property(kQueuedProperty).toBool())
-        return nullptr;
     return new QueuedPressAccessible(button);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/mnemonicunderlines.h"
+#include "ui/appearance/mnemonicunderlines.h"
 
 #include <QApplication>
 #include <QProxyStyle>
