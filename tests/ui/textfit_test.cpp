@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The search for the largest size at which a text fits gives what stepping down from the start
 // gives, whatever its first guess, and asks about each size once at most.
-#include "ui/textfit.h"
+#include "ui/appearance/textfit.h"
 
 #include "uitestmain.h"
 
