@@ -117,10 +117,12 @@ QPushButton* AddButton(QWidget* client, const char* name, const QString& text, Q
     return button;
 }
 
-// Screen readers hear the caption without the blank that sets it off from the button.
+// Screen readers hear the caption without the blank that sets it off from the button, and
+// assistive technology toggles it as a click does.
 RadioButtonWidget* AddRadioButton(QWidget* client, const QString& caption)
 {
     auto* button = new RadioButtonWidget(caption, client);
+    GiveAccessibleKind(button, AccessibleKind::QueuedPress);
     button->setAccessibleName(caption.trimmed());
     return button;
 }

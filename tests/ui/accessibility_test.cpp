@@ -163,16 +163,28 @@ struct Outcome
     QStringList said;
     QStringList boxes;
     QList<bool> shown; // the main window, the help, the About notice
+    QString value;
+    bool determine;
 };
 
-// Every button that assistive technology presses by a queued click, and the items of the Help
-// menu (Exit would leave the box without its window).
+// Every button that assistive technology presses by a queued click, the other mode, the value
+// field's text and the items of the Help menu (Exit would leave the box without its window).
 void PressEverything(OpenedWindow& opened, TfHelp& help)
 {
     for (QWidget* button : { opened.widget("btGo"), opened.widget("btReset"),
              opened.widget("btClear"), opened.widget("shRed"), opened.widget("pAboutClose"),
              help.findChild<QWidget*>("btClose") })
         Face(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The mode that is not checked, and a value typed in.
+    const char* mode
+        = opened.widget("rbResistor")->property("checked").toBool() ? "rbResistance" : "rbResistor";
+    Face(opened.widget(mode))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    Face(opened.widget("edResistance"))
+        ->editableTextInterface()
+        ->insertText(0, QStringLiteral("4"));
+    Face(opened.widget("edResistance"))->setText(QAccessible::Value, QStringLiteral("47"));
     for (const char* item : { "mMenuHelpAbout", "mMenuHelpHelp" })
         opened.window->findChild<QAction*>(item)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -202,7 +214,9 @@ Outcome RunBehindABox(const BoxScenario& scenario, bool pressBehind)
         qWarning("something said is still waiting");
     Outcome outcome { opened.lines(), opened.shownRings("shRing"), opened.shownRings("shRRing"),
         watch.said, {},
-        { opened.window->isVisible(), help.isVisible(), opened.widget("pAbout")->isVisible() } };
+        { opened.window->isVisible(), help.isVisible(), opened.widget("pAbout")->isVisible() },
+        opened.widget("edResistance")->property("text").toString(),
+        opened.widget("rbResistance")->property("checked").toBool() };
     // The fixture's folder, which a missing file's report names in the system's separators, is
     // another in each run.
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
@@ -860,6 +874,8 @@ private Q_SLOTS:
         QCOMPARE(pressed.resultRings, alone.resultRings);
         QCOMPARE(pressed.said, alone.said);
         QCOMPARE(pressed.shown, alone.shown);
+        QCOMPARE(pressed.value, alone.value);
+        QCOMPARE(pressed.determine, alone.determine);
     }
 
     void theNoticesCloseButtonCanBePressed()

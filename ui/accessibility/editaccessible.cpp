@@ -3,6 +3,7 @@
 
 #include "ui/accessibility/accessibletext.h"
 #include "ui/accessibility/ownaccessiblewidget.h"
+#include "ui/accessibility/queuedpress.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -37,9 +38,10 @@ public:
             return edit()->text();
         return QAccessibleWidget::text(type);
     }
+    // Typing behind a message box reaches no field; nor does a text from assistive technology.
     void setText(QAccessible::Text type, const QString& text) override
     {
-        if (type == QAccessible::Value)
+        if (type == QAccessible::Value && !BehindModalWindow(edit()))
             edit()->setText(text);
         else
             QAccessibleWidget::setText(type, text);
@@ -123,7 +125,7 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
-        if (inText(startOffset, endOffset))
+        if (inText(startOffset, endOffset) && !BehindModalWindow(edit()))
             edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
     }
 

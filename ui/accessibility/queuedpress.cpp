@@ -6,18 +6,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMetaObject>
+#include <QRadioButton>
 
 namespace {
 
 // Qt's own button interface presses by animating a click, which emits pressed() inside the
 // caller's request and drops a second press within a tenth of a second; this one posts a click.
+// A radio button is toggled by the same posted click, where Qt's checks it at once, also behind
+// a message box.
 // Seen on Qt 6.4.2 and 6.8.2: without it ui_accessibility_test (assistiveTechnologyPressesSquares)
 // and installed_program_through_atspi fail.
 class QueuedPressAccessible : public OwnAccessibleWidget
 {
 public:
     explicit QueuedPressAccessible(QAbstractButton* button)
-        : OwnAccessibleWidget(button, QAccessible::Button, AccessibleKind::QueuedPress)
+        : OwnAccessibleWidget(button,
+              qobject_cast<QRadioButton*>(button) ? QAccessible::RadioButton : QAccessible::Button,
+              AccessibleKind::QueuedPress)
     {
     }
 
@@ -32,16 +37,18 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.pressed = button()->isDown();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
         return state;
     }
 
     QStringList actionNames() const override
     {
-        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+        return QStringList { ownAction() } + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& actionName) override
     {
-        if (actionName != pressAction()) {
+        if (actionName != ownAction()) {
             QAccessibleWidget::doAction(actionName);
             return;
         }
@@ -60,13 +67,14 @@ public:
     }
     QStringList keyBindingsForAction(const QString& actionName) const override
     {
-        if (actionName != pressAction() || button()->shortcut().isEmpty())
+        if (actionName != ownAction() || button()->shortcut().isEmpty())
             return {};
         return { button()->shortcut().toString() };
     }
 
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    QString ownAction() const { return button()->isCheckable() ? toggleAction() : pressAction(); }
 
     static bool TakesPresses(const QAbstractButton* button)
     {
