@@ -59,5 +59,5 @@ in_debian13() {
 
 # The Windows build tree is made by the root's CMake, whose CPack alone can pack it.
 windows_cpack() {
-    in_debian13 bash -c 'umask 022 && TZ=UTC cpack "$@"' cpack "$@"
+    in_debian13 bash -c 'source "$0" && reproducible_cpack "$@"' "$TARNVIK_TOP/scripts/lib.sh" "$@"
 }

@@ -13,6 +13,9 @@
 # caller adds to END_ON_EXIT are ended, the last started first, the command in CLEAN_ON_EXIT
 # runs, and the folder goes.
 #
+# Waiting: wait_until TENTHS COMMAND... is true as soon as the command succeeds, tried every tenth
+# of a second, and false once it has failed TENTHS times.
+#
 # Displays and windows: start_virtual_display DIR starts Xvfb on a free display number in the
 # scratch folder DIR, exports DISPLAY and has the server ended on exit; wait_for_window TITLE
 # [TENTHS] prints the id of a visible window with exactly that title; find_main_window and
@@ -74,6 +77,16 @@ build_preset() {
     cmake --build --preset "$preset" --parallel "$TARNVIK_JOBS"
 }
 
+wait_until() {
+    local tries=$1 _
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 make_scratch() {
     SCRATCH=$(mktemp -d)
     END_ON_EXIT=""
@@ -98,12 +111,7 @@ start_virtual_display() {
     # then: a window-polling xdotool leaving as the program connected failed its start.
     Xvfb -displayfd 9 -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     END_ON_EXIT+=" $!"
-    local _
-    for _ in $(seq 100); do
-        [ -s "$dir/display" ] && break
-        sleep 0.1
-    done
-    if [ ! -s "$dir/display" ]; then
+    if ! wait_until 100 test -s "$dir/display"; then
         echo "start_virtual_display: Xvfb gave no display within 10 s" >&2
         return 1
     fi
@@ -112,16 +120,15 @@ start_virtual_display() {
     unset QT_QPA_PLATFORM
 }
 
-wait_for_window() {
-    local _ id
-    for _ in $(seq "${2:-600}"); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
+# window_titled TITLE: prints the id of a visible window with exactly that title, if there is one.
+window_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$id"; return 0; }
     done
     return 1
 }
+wait_for_window() { wait_until "${2:-600}" window_titled "$1"; }
 
 count_checks() {
     CHECKS_NAME=$1

@@ -15,10 +15,7 @@ if [ "${1:-}" = --in-session ]; then
     listening="$SCRATCH/listening"
     /usr/bin/python3 "$here/atspi_check.py" "$listening" &
     check_pid=$!
-    for _ in $(seq 100); do
-        [ -e "$listening" ] && break
-        sleep 0.1
-    done
+    wait_until 100 test -e "$listening" || true
     mkdir -p "$SCRATCH/elsewhere"
     # A point locale for the result lines.
     (cd "$SCRATCH/elsewhere" && exec env LC_ALL=en_US.UTF-8 "$launcher") &

@@ -72,15 +72,13 @@ colour() {
 }
 # open_menu NAME: a click on that menu of the bar, then a wait, bounded, for its popup, one more
 # window of the program on screen, since a click on an item that is not shown yet is lost.
+# windows_beyond N: whether more than N of the program's windows show.
+windows_beyond() { [ "$(xdotool search --onlyvisible --class tarnvik.exe | wc -l)" -gt "$1" ]; }
 open_menu() {
     local before _
     before=$(xdotool search --onlyvisible --class tarnvik.exe | wc -l || true)
     click_on "$1"
-    for _ in $(seq 50); do
-        [ "$(xdotool search --onlyvisible --class tarnvik.exe | wc -l)" -gt "$before" ] && return 0
-        sleep 0.1
-    done
-    fail "the menu $1 did not open"
+    wait_until 50 windows_beyond "$before" || fail "the menu $1 did not open"
 }
 # start FOLDER [LINK]: the program in its folder, or through the shortcut, which names its folder;
 # program is its process, or that of wine's start, which ends once it has started it.
