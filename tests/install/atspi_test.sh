@@ -3,6 +3,7 @@
 # of its own: the accessible tree of the main window, and the determine job through actions.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../scripts/lib.sh"
 
 if [ "${1:-}" = --in-session ]; then
     # Inside dbus-run-session: the accessibility bus, the program, then the check.
@@ -27,7 +28,6 @@ if [ "${1:-}" = --in-session ]; then
 fi
 
 build_dir="$1"
-source "$here/../../scripts/lib.sh"
 make_scratch
 export SCRATCH
 prefix="$SCRATCH/prefix"
