@@ -59,7 +59,10 @@ prefix="$PWD/build/wine"
 WINEPREFIX=$prefix "$wine_server" -p
 CLEAN_ON_EXIT="WINEPREFIX='$prefix' '$wine_server' -k 2>/dev/null || true"
 WINEPREFIX=$prefix WINEDEBUG=-all "$wine" cmd /c exit </dev/null >/dev/null 2>&1
-ctest --preset windows -LE package
+# Now and then wine's loader itself segfaults as a test's process ends, after every test in it
+# passed: ui_accessibility_test, 1 run in about 36 on a loaded machine, never on Linux or when
+# idle. A test that fails is run once more, and CTest's output still names the first failure.
+ctest --preset windows -LE package --repeat until-pass:2
 eval "$CLEAN_ON_EXIT"
 # Then the tests of the zip and the installer, which CTest makes first, each with prefixes of its
 # own and no other wine session running.
